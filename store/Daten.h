@@ -1,0 +1,48 @@
+// The data module: the connection to the data folder, one table component per
+// table, and the loading of vocabulary entries from them.
+#pragma once
+
+#include "platform/AdsTabelle.h"
+#include "store/Vokabel.h"
+
+#include <memory>
+#include <string>
+
+class TDatenmanager {
+public:
+    // Programmordner: the folder of the running program, with its closing
+    // "/". Passwort: the entries table's password from the settings.
+    TDatenmanager(std::string Programmordner, std::string Passwort);
+    ~TDatenmanager();
+    TDatenmanager(const TDatenmanager&) = delete;
+    TDatenmanager& operator=(const TDatenmanager&) = delete;
+
+    // Create event: connects to Programmordner + "Data/" and opens the seven
+    // tables. An error is raised as EADSDatabaseError; the tables after the
+    // failing step stay closed.
+    void DataModuleCreate();
+    // Destroy event: closes the tables in the order of opening.
+    void DataModuleDestroy();
+
+    std::unique_ptr<TVokabel> GetVokabel(std::int32_t AID);
+    std::unique_ptr<TVokabel> ReadVokabel();
+    void LoadBedeutungen(TVokabel& V);
+    void LoadVerweise(TVokabel& V);
+    void LoadMerkhilfen(TVokabel& V);
+
+    TAdsConnection AdsConnection;
+    TAdsTable tblVokabel{"tblVokabel", &AdsConnection};
+    TAdsTable tblBedeutung{"tblBedeutung", &AdsConnection};
+    TAdsTable tblVokBed{"tblVokBed", &AdsConnection};
+    TAdsTable tblVokVok{"tblVokVok", &AdsConnection};
+    TAdsTable tblMerkhilfe{"tblMerkhilfe", &AdsConnection};
+    TAdsTable tblSonderform{"tblSonderform", &AdsConnection};
+    TAdsTable tblStamm{"tblStamm", &AdsConnection};
+
+private:
+    std::string Programmordner;
+    std::string Passwort;
+};
+
+// The one data module of the program, reached by the engine and the window.
+extern TDatenmanager* Datenmanager;
