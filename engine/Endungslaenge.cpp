@@ -31,6 +31,7 @@ std::int32_t Auswerten(const TEndungstabelle& T, const std::string& Form) {
 } // namespace
 
 const std::vector<TEndungstabelle>& Endungstabellen() {
+    // clang-format off
     static const std::vector<TEndungstabelle> Tabellen = {
         {'a', { // 14 endings
             {2, {"ia"}},
@@ -141,22 +142,33 @@ const std::vector<TEndungstabelle>& Endungstabellen() {
             {9, {"ae essent"}},
         }},
     };
+    // clang-format on
     return Tabellen;
 }
 
 std::int32_t TFormenmanager::EndungsLaenge(const std::string& Form) {
     if (Form.empty()) return 1;
     switch (Form.back()) {
-    case 'a': return EndungsLaengeA(Form);
-    case 'e': return EndungsLaengeE(Form);
-    case 'i': return EndungsLaengeI(Form);
-    case 'm': return EndungsLaengeM(Form);
-    case 'o': return EndungsLaengeO(Form);
-    case 'r': return EndungsLaengeR(Form);
-    case 's': return EndungsLaengeS(Form);
-    case 't': return EndungsLaengeT(Form);
-    case 'u': return EndungsLaengeU();
-    default: return 1;
+    case 'a':
+        return EndungsLaengeA(Form);
+    case 'e':
+        return EndungsLaengeE(Form);
+    case 'i':
+        return EndungsLaengeI(Form);
+    case 'm':
+        return EndungsLaengeM(Form);
+    case 'o':
+        return EndungsLaengeO(Form);
+    case 'r':
+        return EndungsLaengeR(Form);
+    case 's':
+        return EndungsLaengeS(Form);
+    case 't':
+        return EndungsLaengeT(Form);
+    case 'u':
+        return EndungsLaengeU();
+    default:
+        return 1;
     }
 }
 
@@ -184,4 +196,6 @@ std::int32_t TFormenmanager::EndungsLaengeS(const std::string& Form) {
 std::int32_t TFormenmanager::EndungsLaengeT(const std::string& Form) {
     return Auswerten(Tabelle('t'), Form);
 }
-std::int32_t TFormenmanager::EndungsLaengeU() { return 1; }
+std::int32_t TFormenmanager::EndungsLaengeU() {
+    return 1;
+}

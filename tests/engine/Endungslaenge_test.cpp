@@ -10,7 +10,7 @@
 namespace {
 
 TEST(Endungstabellen, HoldEveryEndingOnceInItsPlace) {
-    const std::map<char, std::size_t> Soll = {{'a', 14}, {'e', 25}, {'i', 34}, {'m', 69},
+    const std::map<char, std::size_t> Soll = {{'a', 14}, {'e', 25}, {'i', 34},  {'m', 69},
                                               {'o', 20}, {'r', 63}, {'s', 168}, {'t', 67}};
     std::map<char, std::size_t> Ist;
     std::size_t Gesamt = 0;
