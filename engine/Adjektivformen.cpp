@@ -57,21 +57,15 @@ constexpr std::array<Reihe, 10> KOMPARATIV = {{
     {"iores",   "iores",   "iora"},     // Akkusativ Pl.
     {"ioribus", "ioribus", "ioribus"},  // Ablativ Pl.
 }};
-
-// Superlative endings after the superlative stem, the same for every class.
-constexpr std::array<Reihe, 10> SUPERLATIV = {{
-    {"us",   "a",    "um"},     // Nominativ Sg.
-    {"i",    "ae",   "i"},      // Genitiv Sg.
-    {"o",    "ae",   "o"},      // Dativ Sg.
-    {"um",   "am",   "um"},     // Akkusativ Sg.
-    {"o",    "a",    "o"},      // Ablativ Sg.
-    {"i",    "ae",   "a"},      // Nominativ Pl.
-    {"orum", "arum", "orum"},   // Genitiv Pl.
-    {"is",   "is",   "is"},     // Dativ Pl.
-    {"os",   "as",   "a"},      // Akkusativ Pl.
-    {"is",   "is",   "is"},     // Ablativ Pl.
-}};
 // clang-format on
+
+// Superlative endings after the superlative stem, the same for every class:
+// the O/A positive, with the nominative singular built on the stem as well.
+constexpr std::array<Reihe, 10> SUPERLATIV = [] {
+    auto T = POSITIV_OA;
+    T[0] = {"us", "a", "um"}; // Nominativ Sg.
+    return T;
+}();
 
 // The gender that a Maske asks for: 1 masculine, 2 feminine, anything else neuter.
 struct Geschlecht {
