@@ -1,6 +1,7 @@
 // The analysis of a typed form: stem search with the ending dispatch, special
 // forms, headwords, the enclitic "-que" and the removal of repeated results.
 #include "engine/Formenmanager.h"
+#include "engine/Staemme.h"
 #include "store/Daten.h"
 
 #include <algorithm>
@@ -177,9 +178,8 @@ private:
 } // namespace
 
 void TFormenmanager::Analysiere(const std::string& Eingabe) {
-    std::string S = Text::Klein(Eingabe);
+    const std::string S = NormalisierteForm(Eingabe);
     if (S.empty()) return;
-    std::replace(S.begin(), S.end(), '\'', '"');
 
     // A form ending in the enclitic is analysed again without it, and then
     // "-que" itself, once for every enclitic cut off; the analyses of the

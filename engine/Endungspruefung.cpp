@@ -35,14 +35,18 @@ bool EndetMit(std::string_view Form, std::string_view Ende) {
     return Form.size() >= Ende.size() && Form.substr(Form.size() - Ende.size()) == Ende;
 }
 
-bool Gilt(const TZeile& Z, const TVokabel& V, std::string_view Form) {
-    if (!Z.Endungen[0].empty()) {
-        bool Trifft = false;
-        for (auto E : Z.Endungen)
-            if (!E.empty() && EndetMit(Form, E)) Trifft = true;
-        if (!Trifft) return false;
-    }
-    if (!Z.NichtEndung.empty() && EndetMit(Form, Z.NichtEndung)) return false;
+// The row's ending tests for the form (nullptr: any form passes them).
+bool EndungPasst(const TZeile& Z, const std::string_view* Form) {
+    if (Form == nullptr) return true;
+    if (!Z.NichtEndung.empty() && EndetMit(*Form, Z.NichtEndung)) return false;
+    if (Z.Endungen[0].empty()) return true;
+    for (auto E : Z.Endungen)
+        if (!E.empty() && EndetMit(*Form, E)) return true;
+    return false;
+}
+
+bool Gilt(const TZeile& Z, const TVokabel& V, const std::string_view* Form) {
+    if (!EndungPasst(Z, Form)) return false;
     switch (Z.Bedingung) {
     case Immer:
         return true;
@@ -478,7 +482,8 @@ constexpr TListen Listen[] = {
 // The frame of every letter operation: a noun gets all its cases once, a verb
 // its letter's verb list, an adjective its adjective list, any other entry
 // nothing. Aufruf receives each call in order.
-template <class F> void Walke(char Letzter, const TVokabel& V, std::string_view Form, F&& Aufruf) {
+template <class F>
+void Walke(char Letzter, const TVokabel& V, const std::string_view* Form, F&& Aufruf) {
     for (const auto& L : Listen) {
         if (L.Buchstabe != Letzter) continue;
         std::span<const TZeile> Liste;
@@ -502,7 +507,8 @@ template <class F> void Walke(char Letzter, const TVokabel& V, std::string_view 
 }
 
 void Pruefe(TFormenmanager& M, char Letzter, const TVokabel& V, const std::string& Eingabe) {
-    Walke(Letzter, V, Eingabe, [&](TGenerator Gen, std::int32_t Maske) { (M.*Gen)(V, Maske); });
+    const std::string_view Form(Eingabe);
+    Walke(Letzter, V, &Form, [&](TGenerator Gen, std::int32_t Maske) { (M.*Gen)(V, Maske); });
 }
 
 // One stored degree of an adverb entry, when it equals the typed form.
@@ -522,7 +528,15 @@ void AdverbGrad(TFormenmanager& M, const TVokabel& V, const std::string& Gespeic
 std::vector<TAufruf> Endungsaufrufe(char Letzter, const TVokabel& Vokabel,
                                     std::string_view Eingabe) {
     std::vector<TAufruf> Aufrufe;
-    Walke(Letzter, Vokabel, Eingabe, [&](TGenerator Gen, std::int32_t Maske) {
+    Walke(Letzter, Vokabel, &Eingabe, [&](TGenerator Gen, std::int32_t Maske) {
+        Aufrufe.push_back({Gen, Maske});
+    });
+    return Aufrufe;
+}
+
+std::vector<TAufruf> AlleEndungsaufrufe(char Letzter, const TVokabel& Vokabel) {
+    std::vector<TAufruf> Aufrufe;
+    Walke(Letzter, Vokabel, nullptr, [&](TGenerator Gen, std::int32_t Maske) {
         Aufrufe.push_back({Gen, Maske});
     });
     return Aufrufe;

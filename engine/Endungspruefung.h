@@ -20,3 +20,7 @@ struct TAufruf {
 // this entry and typed form, in their order (none for a letter without one).
 std::vector<TAufruf> Endungsaufrufe(char Letzter, const TVokabel& Vokabel,
                                     std::string_view Eingabe);
+
+// Every call that the letter operation of Letzter can make for this entry,
+// whatever the typed form ends in: the rows whose entry test holds.
+std::vector<TAufruf> AlleEndungsaufrufe(char Letzter, const TVokabel& Vokabel);
