@@ -82,9 +82,12 @@ constexpr std::array<Geschlecht, 3> GESCHLECHTER = {{
 
 const Geschlecht& GeschlechtVon(std::int32_t Maske) {
     switch (FormID::GetGenus(Maske)) {
-    case 1: return GESCHLECHTER[0];
-    case 2: return GESCHLECHTER[1];
-    default: return GESCHLECHTER[2];
+    case 1:
+        return GESCHLECHTER[0];
+    case 2:
+        return GESCHLECHTER[1];
+    default:
+        return GESCHLECHTER[2];
     }
 }
 
@@ -99,8 +102,8 @@ constexpr std::array<std::string_view, 4> UMSCHREIBUNG = {"", "", "magis ", "max
 // not empty, is the cell's text over Stamm, with Vorsatz put before a
 // non-empty text.
 void Deklinieren(TFormenmanager& M, const TVokabel& V, std::int32_t Maske,
-                 const std::array<Reihe, 10>& Tabelle, const std::string& S, const std::string& Stamm,
-                 std::int32_t Grad, std::string_view Vorsatz) {
+                 const std::array<Reihe, 10>& Tabelle, const std::string& S,
+                 const std::string& Stamm, std::int32_t Grad, std::string_view Vorsatz) {
     const Geschlecht& G = GeschlechtVon(Maske);
     const std::int32_t d = FormID::GetSteigerung(Grad);
     for (std::size_t i = 1; i <= SLOTS.size(); ++i) {
@@ -136,10 +139,17 @@ void TFormenmanager::GeneriereAdjektivformen(const TVokabel& Vokabel, std::int32
         return;
     }
     switch (FormID::GetSteigerung(Maske)) {
-    case 1: GeneriereAdjektivPositiv(Vokabel, Maske); break;
-    case 2: GeneriereAdjektivKomparativ(Vokabel, Maske); break;
-    case 3: GeneriereAdjektivSuperlativ(Vokabel, Maske); break;
-    default: break;
+    case 1:
+        GeneriereAdjektivPositiv(Vokabel, Maske);
+        break;
+    case 2:
+        GeneriereAdjektivKomparativ(Vokabel, Maske);
+        break;
+    case 3:
+        GeneriereAdjektivSuperlativ(Vokabel, Maske);
+        break;
+    default:
+        break;
     }
 }
 
@@ -156,7 +166,8 @@ void TFormenmanager::GeneriereAdjektivKomparativ(const TVokabel& Vokabel, std::i
         return;
     }
     const std::string S = Vokabel.GetNominalstamm();
-    Deklinieren(*this, Vokabel, Maske, KOMPARATIV, S, S + Infix(Vokabel.Vokabel), FormID::KOMPARATIV, "");
+    Deklinieren(*this, Vokabel, Maske, KOMPARATIV, S, S + Infix(Vokabel.Vokabel),
+                FormID::KOMPARATIV, "");
 }
 
 void TFormenmanager::GeneriereAdjektivSuperlativ(const TVokabel& Vokabel, std::int32_t Maske) {
@@ -189,7 +200,8 @@ void TFormenmanager::GeneriereAdverbVonAdjektiv(const TVokabel& Vokabel, std::in
     } ADVERBIEN[] = {
         {1, FormID::ADVERB + FormID::POSITIV, "Adverb", Positiv},
         {2, FormID::ADVERB + FormID::KOMPARATIV, "Adverb im Komparativ", S + "ius"},
-        {3, FormID::ADVERB + FormID::SUPERLATIV, "Adverb im Superlativ", Er ? W + "rime" : S + "issime"},
+        {3, FormID::ADVERB + FormID::SUPERLATIV, "Adverb im Superlativ",
+         Er ? W + "rime" : S + "issime"},
     };
 
     const std::int32_t d = FormID::GetSteigerung(Maske);

@@ -19,10 +19,10 @@ constexpr std::array<std::string_view, 7> PERSON = {
 
 constexpr std::array<std::string_view, 7> TEMPUS_FINIT = {
     "", "Präsens ", "Imperfekt ", "Futur 1 ", "Perfekt ", "Plusquamperfekt ", "Futur 2 "};
-constexpr std::array<std::string_view, 7> TEMPUS_INFINITIV = {
-    "", "Präsens", "", "Futur", "Perfekt", "", ""};
-constexpr std::array<std::string_view, 7> TEMPUS_PARTIZIP = {
-    "", "Präsens ", "", "Futur ", "Perfekt ", "", ""};
+constexpr std::array<std::string_view, 7> TEMPUS_INFINITIV = {"",        "Präsens", "", "Futur",
+                                                              "Perfekt", "",        ""};
+constexpr std::array<std::string_view, 7> TEMPUS_PARTIZIP = {"",         "Präsens ", "", "Futur ",
+                                                             "Perfekt ", "",         ""};
 
 // Finite forms and participle.
 constexpr std::array<std::string_view, 3> GENUSVERBI_FINIT = {"", "Aktiv ", "Passiv "};
@@ -32,11 +32,15 @@ constexpr std::array<std::string_view, 3> GENUSVERBI_INFINITIV = {" Aktiv", " Ak
 constexpr std::array<std::string_view, 3> MODUS = {"", "Indikativ", "Konjunktiv"};
 
 // Participle and gerundive.
-constexpr std::array<std::string_view, 4> GENUS_PARTIZIP = {"", "maskulinum", "femininum", "neutrum"};
-constexpr std::array<std::string_view, 4> GENUS_ADJEKTIV = {"", "maskulinum ", "femininum ", "neutrum "};
+constexpr std::array<std::string_view, 4> GENUS_PARTIZIP = {"", "maskulinum", "femininum",
+                                                            "neutrum"};
+constexpr std::array<std::string_view, 4> GENUS_ADJEKTIV = {"", "maskulinum ", "femininum ",
+                                                            "neutrum "};
 
-constexpr std::array<std::string_view, 4> STEIGERUNG_ADJEKTIV = {"", "", "Komparativ", "Superlativ"};
-constexpr std::array<std::string_view, 4> STEIGERUNG_ADVERB = {"", "", " im Komparativ", " im Superlativ"};
+constexpr std::array<std::string_view, 4> STEIGERUNG_ADJEKTIV = {"", "", "Komparativ",
+                                                                 "Superlativ"};
+constexpr std::array<std::string_view, 4> STEIGERUNG_ADVERB = {"", "", " im Komparativ",
+                                                               " im Superlativ"};
 
 template <std::size_t N>
 std::string_view Wort(const std::array<std::string_view, N>& Tabelle, std::int32_t Wert) {
@@ -68,7 +72,8 @@ std::string Verbbezeichnung(std::int32_t F) {
         if (Tempus == 1) L = P + " Imperativ I";
         if (Tempus == 2) L = P + " Imperativ II";
         break;
-    default: break;
+    default:
+        break;
     }
 
     switch (GetVerbalnomen(F)) {
@@ -88,12 +93,15 @@ std::string Verbbezeichnung(std::int32_t F) {
         L = "Gerundivum " + K + " ";
         L += Wort(GENUS_PARTIZIP, Genus);
         break;
-    case 4: L = "Gerundium " + K; break;
+    case 4:
+        L = "Gerundium " + K;
+        break;
     case 5:
         if (GetPersonNumerus(F) == 1) L = "Supinum I";
         if (GetPersonNumerus(F) == 2) L = "Supinum II";
         break;
-    default: break;
+    default:
+        break;
     }
     return L;
 }
@@ -112,8 +120,10 @@ std::int32_t TFormenmanager::FormKategorie(std::int32_t F) {
 
 std::string TFormenmanager::FormBezeichnung(std::int32_t F) {
     switch (FormKategorie(F)) {
-    case 1: return Verbbezeichnung(F);
-    case 2: return std::string(Kasuswort(F));
+    case 1:
+        return Verbbezeichnung(F);
+    case 2:
+        return std::string(Kasuswort(F));
     case 5: {
         if (IstAdverb(F)) return "Adverb" + std::string(Wort(STEIGERUNG_ADVERB, GetSteigerung(F)));
         std::string L(Kasuswort(F));
@@ -122,6 +132,7 @@ std::string TFormenmanager::FormBezeichnung(std::int32_t F) {
         L += Wort(STEIGERUNG_ADJEKTIV, GetSteigerung(F));
         return L;
     }
-    default: return {};
+    default:
+        return {};
     }
 }

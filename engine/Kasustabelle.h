@@ -13,7 +13,7 @@
 namespace Kasustabelle {
 
 struct Kasusslot {
-    std::int32_t Bits;          // the KasusNumerus bits of the FormID
+    std::int32_t Bits;            // the KasusNumerus bits of the FormID
     std::string_view Bezeichnung; // the case word, no trailing blank
 };
 
@@ -40,13 +40,13 @@ inline constexpr bool Gewaehlt(std::int32_t Maske, std::size_t Slot) {
 
 // Where the text of a table cell comes from.
 enum class Quelle {
-    Stamm,               // the declension stem followed by the cell's ending
-    Stichwort,           // the headword itself
-    Form1,               // the stored first form
-    Form2,               // the stored second form
-    Form3,               // the stored third form
-    Form2OderStichwort,  // Form2, or the headword when Form2 is empty
-    Form3OderStichwort,  // Form3, or the headword when Form3 is empty
+    Stamm,              // the declension stem followed by the cell's ending
+    Stichwort,          // the headword itself
+    Form1,              // the stored first form
+    Form2,              // the stored second form
+    Form3,              // the stored third form
+    Form2OderStichwort, // Form2, or the headword when Form2 is empty
+    Form3OderStichwort, // Form3, or the headword when Form3 is empty
 };
 
 struct Zelle {
@@ -67,13 +67,20 @@ inline constexpr Zelle FORM3_SONST_STICHWORT{Quelle::Form3OderStichwort};
 // The text of a cell for the entry V with declension stem S.
 inline std::string Zellentext(const Zelle& Z, const TVokabel& V, const std::string& S) {
     switch (Z.Herkunft) {
-    case Quelle::Stamm: return S + std::string(Z.Endung);
-    case Quelle::Stichwort: return V.Vokabel;
-    case Quelle::Form1: return V.Form1;
-    case Quelle::Form2: return V.Form2;
-    case Quelle::Form3: return V.Form3;
-    case Quelle::Form2OderStichwort: return V.Form2.empty() ? V.Vokabel : V.Form2;
-    case Quelle::Form3OderStichwort: return V.Form3.empty() ? V.Vokabel : V.Form3;
+    case Quelle::Stamm:
+        return S + std::string(Z.Endung);
+    case Quelle::Stichwort:
+        return V.Vokabel;
+    case Quelle::Form1:
+        return V.Form1;
+    case Quelle::Form2:
+        return V.Form2;
+    case Quelle::Form3:
+        return V.Form3;
+    case Quelle::Form2OderStichwort:
+        return V.Form2.empty() ? V.Vokabel : V.Form2;
+    case Quelle::Form3OderStichwort:
+        return V.Form3.empty() ? V.Vokabel : V.Form3;
     }
     return {};
 }

@@ -24,13 +24,20 @@ enum Spalte { A, E, I, O, U, KONS, GEM, SPALTEN };
 
 Spalte SpalteVon(std::int32_t KonjDekl) {
     switch (KonjDekl) {
-    case KD_A: return A;
-    case KD_E: return E;
-    case KD_I: return I;
-    case KD_O: return O;
-    case KD_U: return U;
-    case KD_GEMISCHT: return GEM;
-    default: return KONS; // consonantal and any other code
+    case KD_A:
+        return A;
+    case KD_E:
+        return E;
+    case KD_I:
+        return I;
+    case KD_O:
+        return O;
+    case KD_U:
+        return U;
+    case KD_GEMISCHT:
+        return GEM;
+    default:
+        return KONS; // consonantal and any other code
     }
 }
 
@@ -96,6 +103,7 @@ void TFormenmanager::GeneriereLeereKasusformen(const TVokabel& Vokabel, std::int
     const std::int32_t G = Maske & FormID::M_GENUS;
     for (std::size_t i = 1; i <= SLOTS.size(); ++i) {
         if (!Gewaehlt(Maske, i)) continue;
-        Anhaengen(*this, Vokabel, SLOTS[i - 1].Bits + D + G, std::string(SLOTS[i - 1].Bezeichnung), {});
+        Anhaengen(*this, Vokabel, SLOTS[i - 1].Bits + D + G, std::string(SLOTS[i - 1].Bezeichnung),
+                  {});
     }
 }

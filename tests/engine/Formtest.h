@@ -14,9 +14,10 @@
 
 namespace Formtest {
 
-inline std::unique_ptr<TVokabel> Eintrag(std::int32_t Wortart, std::int32_t KonjDekl, const std::string& Vokabel,
-                                         const std::string& Form1, const std::string& Form2,
-                                         const std::string& Form3 = "", std::int32_t Flags = 0) {
+inline std::unique_ptr<TVokabel> Eintrag(std::int32_t Wortart, std::int32_t KonjDekl,
+                                         const std::string& Vokabel, const std::string& Form1,
+                                         const std::string& Form2, const std::string& Form3 = "",
+                                         std::int32_t Flags = 0) {
     auto V = std::make_unique<TVokabel>();
     V->ID = 4711;
     V->Vokabel = Vokabel;
@@ -37,7 +38,8 @@ struct Form {
 };
 
 inline void PrintTo(const Form& F, std::ostream* os) {
-    *os << "{\"" << F.Text << "\", 0x" << std::hex << F.FormID << std::dec << ", \"" << F.Bezeichnung << "\"}";
+    *os << "{\"" << F.Text << "\", 0x" << std::hex << F.FormID << std::dec << ", \""
+        << F.Bezeichnung << "\"}";
 }
 
 // The generated forms; every one must belong to entry 4711 and be regular.
@@ -53,7 +55,8 @@ inline std::vector<Form> Formen(const TFormenmanager& M) {
 
 inline std::vector<std::string> Texte(const TFormenmanager& M) {
     std::vector<std::string> R;
-    for (const auto& F : M.Formen) R.push_back(F->Form);
+    for (const auto& F : M.Formen)
+        R.push_back(F->Form);
     return R;
 }
 
