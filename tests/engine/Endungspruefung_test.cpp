@@ -52,13 +52,6 @@ namespace {
 
 using Formtest::Eintrag;
 
-std::unique_ptr<TVokabel> Verb(std::int32_t KonjDekl = KD_A, std::int32_t Flags = 0) {
-    return Eintrag(WA_VERB, KonjDekl, "laudare", "laudo", "laudavi", "laudatum", Flags);
-}
-std::unique_ptr<TVokabel> Adjektiv(std::int32_t KonjDekl) {
-    return Eintrag(WA_ADJEKTIV, KonjDekl, "fortis", "fortis", "fortis", "forte");
-}
-
 struct TFall {
     const char* Name;
     std::int32_t Wortart;

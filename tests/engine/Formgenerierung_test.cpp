@@ -98,7 +98,9 @@ TEST(GeneriereFormen, RoutesByWordClassAndMask) {
         for (auto Gen : W.Generatoren)
             (Soll.*Gen)(*V, W.Maske);
         EXPECT_EQ(Alle(Ist), Alle(Soll));
-        if (!W.Generatoren.empty() && W.Wortart != WA_PRONOMEN) EXPECT_FALSE(Ist.Formen.empty());
+        if (!W.Generatoren.empty() && W.Wortart != WA_PRONOMEN) {
+            EXPECT_FALSE(Ist.Formen.empty());
+        }
     }
 }
 
