@@ -1,0 +1,161 @@
+#include "store/Daten.h"
+
+#include <charconv>
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+TDatenmanager* Datenmanager = nullptr;
+
+namespace {
+
+struct TBuchstabe {
+    const char* Buchstabe;
+    std::int32_t Code;
+};
+
+// Letters of the entries table and their codes; the first match wins.
+constexpr TBuchstabe WORTARTEN[] = {
+    {"s", WA_SUBSTANTIV}, {"v", WA_VERB}, {"a", WA_ADJEKTIV}, {"p", WA_PRONOMEN}, {"d", WA_ADVERB},
+};
+constexpr TBuchstabe KONJDEKL[] = {
+    {"a", KD_A}, {"e", KD_E}, {"i", KD_I}, {"o", KD_O},
+    {"u", KD_U}, {"g", KD_GEMISCHT}, {"k", KD_KONSONANTISCH},
+};
+
+template <std::size_t N>
+std::int32_t CodeFuer(const TBuchstabe (&Tabelle)[N], const std::string& Buchstabe, std::int32_t Sonst) {
+    for (const auto& Zeile : Tabelle) {
+        if (Buchstabe == Zeile.Buchstabe) return Zeile.Code;
+    }
+    return Sonst;
+}
+
+// The decimal number of a key piece; 0 when it is none.
+std::int32_t AlsZahl(const std::string& Text) {
+    std::int32_t Wert = 0;
+    std::from_chars(Text.data(), Text.data() + Text.size(), Wert);
+    return Wert;
+}
+
+// Splits at every ";", keeping empty pieces and the text after the last one.
+std::vector<std::string> Teile(const std::string& Zeile) {
+    std::vector<std::string> Stuecke;
+    std::size_t Anfang = 0;
+    for (std::size_t Stelle; (Stelle = Zeile.find(';', Anfang)) != std::string::npos; Anfang = Stelle + 1) {
+        Stuecke.push_back(Zeile.substr(Anfang, Stelle - Anfang));
+    }
+    Stuecke.push_back(Zeile.substr(Anfang));
+    return Stuecke;
+}
+
+// Restricts the table on the index to the entry id, visits every row from the
+// first to the end, and lifts the restriction.
+void FuerJedeZeile(TAdsTable& Tabelle, const std::string& Index, std::int32_t ID,
+                   const std::function<void()>& Tun) {
+    const std::string Schluessel = std::to_string(ID);
+    Tabelle.SetIndexName(Index);
+    Tabelle.SetScopeBegin(Schluessel);
+    Tabelle.SetScopeEnd(Schluessel);
+    Tabelle.SetScoped(true);
+    for (Tabelle.First(); !Tabelle.Eof(); Tabelle.Next()) Tun();
+    Tabelle.SetScoped(false);
+}
+
+} // namespace
+
+TDatenmanager::TDatenmanager(std::string Programmordner, std::string Passwort)
+    : Programmordner(std::move(Programmordner)), Passwort(std::move(Passwort)) {
+    tblVokabel.TableName = "vokabel.adt";
+    tblBedeutung.TableName = "bedeutung.adt";
+    tblVokBed.TableName = "vok_bed.adt";
+    tblVokVok.TableName = "vok_vok.adt";
+    tblMerkhilfe.TableName = "merkhilfe.adt";
+    tblSonderform.TableName = "sonderform.adt";
+    tblStamm.TableName = "stamm.adt";
+}
+
+TDatenmanager::~TDatenmanager() { DataModuleDestroy(); }
+
+void TDatenmanager::DataModuleCreate() {
+    AdsConnection.ConnectPath = Programmordner + "Data/";
+    AdsConnection.SetIsConnected(true);
+    tblVokabel.Open();
+    tblVokabel.AdsEnableEncryption(Passwort);
+    for (TAdsTable* Tabelle : {&tblBedeutung, &tblVokBed, &tblVokVok, &tblMerkhilfe, &tblSonderform, &tblStamm}) {
+        Tabelle->Open();
+    }
+}
+
+void TDatenmanager::DataModuleDestroy() {
+    for (TAdsTable* Tabelle :
+         {&tblVokabel, &tblBedeutung, &tblVokBed, &tblVokVok, &tblMerkhilfe, &tblSonderform, &tblStamm}) {
+        Tabelle->Close();
+    }
+}
+
+std::unique_ptr<TVokabel> TDatenmanager::ReadVokabel() {
+    auto V = std::make_unique<TVokabel>();
+    V->ID = tblVokabel.FieldAsInteger(0);
+    V->Vokabel = tblVokabel.FieldAsString(1);
+    V->Form1 = tblVokabel.FieldAsString(2);
+    V->Form2 = tblVokabel.FieldAsString(3);
+    V->Form3 = tblVokabel.FieldAsString(4);
+    V->Attribute = tblVokabel.FieldAsInteger(7);
+    V->SetWortart(CodeFuer(WORTARTEN, tblVokabel.FieldAsString(6), WA_UNBESTIMMT));
+    V->SetKonjDekl(CodeFuer(KONJDEKL, tblVokabel.FieldAsString(5), KD_KEINE));
+    return V;
+}
+
+std::unique_ptr<TVokabel> TDatenmanager::GetVokabel(std::int32_t AID) {
+    if (AID <= 0) return std::make_unique<TVokabel>();
+    tblVokabel.SetIndexName("id");
+    if (!tblVokabel.FindKey({std::int64_t{AID}})) return std::make_unique<TVokabel>();
+    auto V = ReadVokabel();
+    LoadBedeutungen(*V);
+    LoadVerweise(*V);
+    LoadMerkhilfen(*V);
+    return V;
+}
+
+void TDatenmanager::LoadBedeutungen(TVokabel& V) {
+    TSortierteTextliste Zeilen;
+    tblBedeutung.SetIndexName("id");
+    FuerJedeZeile(tblVokBed, "VOKABEL_ID", V.ID, [&] {
+        const std::int32_t Position = tblVokBed.FieldAsInteger(3);
+        char Reihenfolge[16] = "001";
+        if (Position > 0) std::snprintf(Reihenfolge, sizeof Reihenfolge, "%03d", static_cast<int>(Position));
+        const std::string Gruppe = tblVokBed.FieldAsInteger(2) > 0 ? tblVokBed.FieldAsString(2) : "1";
+        Zeilen.Add(std::string(Reihenfolge) + ";" + tblVokBed.FieldAsString(1) + ";" + Gruppe + ";" +
+                   tblVokBed.FieldAsString(4));
+    });
+    for (const std::string& Zeile : Zeilen) {
+        const std::vector<std::string> Stuecke = Teile(Zeile);
+        if (Stuecke.size() != 4) continue;
+        if (!tblBedeutung.FindKey({Stuecke[1]})) continue;
+        const std::string Text = tblBedeutung.FieldAsString(1);
+        if (!Text.empty()) V.AddBedeutung(Text, Stuecke[3], AlsZahl(Stuecke[2]), AlsZahl(Stuecke[0]));
+    }
+}
+
+void TDatenmanager::LoadVerweise(TVokabel& V) {
+    // Each link row names both entries; the partner is the other column.
+    struct TRichtung {
+        const char* Index;
+        int Partnerspalte;
+    };
+    static constexpr TRichtung RICHTUNGEN[] = {{"VOKABEL1_ID", 1}, {"VOKABEL2_ID", 0}};
+    tblVokabel.SetIndexName("id");
+    for (const TRichtung& R : RICHTUNGEN) {
+        FuerJedeZeile(tblVokVok, R.Index, V.ID, [&] {
+            if (tblVokabel.FindKey({std::int64_t{tblVokVok.FieldAsInteger(R.Partnerspalte)}})) {
+                V.AddVerweis(tblVokabel.FieldAsString(1));
+            }
+        });
+    }
+}
+
+void TDatenmanager::LoadMerkhilfen(TVokabel& V) {
+    FuerJedeZeile(tblMerkhilfe, "vokabel_id", V.ID,
+                  [&] { V.AddMerkhilfe(tblMerkhilfe.FieldAsString(1), tblMerkhilfe.FieldAsInteger(2)); });
+}
