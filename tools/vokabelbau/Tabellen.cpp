@@ -1,0 +1,206 @@
+// Step 3 of the builder: the rows become the seven table files. Each file is
+// an SQLite database with one table "daten" and the indexes the program
+// selects by name; the entries table is sealed with the table password.
+#include "platform/Tabellenverschluesselung.h"
+#include "tools/vokabelbau/Vokabelbau.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace Vokabelbau {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TDatenbank {
+    sqlite3* Db = nullptr;
+    TDatenbank() {
+        if (sqlite3_open(":memory:", &Db) != SQLITE_OK) throw std::runtime_error("SQLite: cannot open a database");
+    }
+    ~TDatenbank() { sqlite3_close(Db); }
+    TDatenbank(const TDatenbank&) = delete;
+    TDatenbank& operator=(const TDatenbank&) = delete;
+
+    [[noreturn]] void Fehler(const std::string& Was) const {
+        throw std::runtime_error("SQLite: " + Was + ": " + sqlite3_errmsg(Db));
+    }
+    void Fuehreaus(const char* Sql) const {
+        if (sqlite3_exec(Db, Sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fehler(Sql);
+    }
+    std::vector<unsigned char> Abbild() const {
+        sqlite3_int64 Groesse = 0;
+        unsigned char* Daten = sqlite3_serialize(Db, "main", &Groesse, 0);
+        if (Daten == nullptr) Fehler("the database image");
+        std::vector<unsigned char> Bytes(Daten, Daten + Groesse);
+        sqlite3_free(Daten);
+        return Bytes;
+    }
+};
+
+class TEinfuegen {
+public:
+    TEinfuegen(const TDatenbank& D, const char* Sql) : D(D) {
+        if (sqlite3_prepare_v2(D.Db, Sql, -1, &S, nullptr) != SQLITE_OK) D.Fehler(Sql);
+    }
+    ~TEinfuegen() { sqlite3_finalize(S); }
+    TEinfuegen(const TEinfuegen&) = delete;
+    TEinfuegen& operator=(const TEinfuegen&) = delete;
+
+    template <typename... TWerte> void Zeile(const TWerte&... Werte) {
+        sqlite3_reset(S);
+        int Stelle = 0;
+        (Binde(++Stelle, Werte), ...);
+        if (sqlite3_step(S) != SQLITE_DONE) D.Fehler("inserting a row");
+    }
+
+private:
+    const TDatenbank& D;
+    sqlite3_stmt* S = nullptr;
+    void Binde(int Stelle, std::int32_t Wert) { sqlite3_bind_int(S, Stelle, Wert); }
+    void Binde(int Stelle, const std::string& Wert) {
+        sqlite3_bind_text(S, Stelle, Wert.data(), static_cast<int>(Wert.size()), SQLITE_TRANSIENT);
+    }
+};
+
+// One table file: its statements, in order, and how its rows go in.
+struct TTabellenbau {
+    const char* Datei;
+    std::vector<const char*> Schema;
+    const char* Einfuegen;
+    void (*Fuelle)(TEinfuegen& E, const TTabelleninhalt& T);
+    bool Verschluesselt;
+};
+
+const TTabellenbau TABELLEN[] = {
+    {"vokabel.adt",
+     {R"(CREATE TABLE "daten" ("id" INTEGER NOT NULL, "vokabel" TEXT NOT NULL, "form1" TEXT NOT NULL,
+         "form2" TEXT NOT NULL, "form3" TEXT NOT NULL, "konjdekl" TEXT NOT NULL, "wortart" TEXT NOT NULL,
+         "attribute" INTEGER NOT NULL))",
+      R"(CREATE UNIQUE INDEX "id" ON "daten" ("id"))",
+      R"(CREATE INDEX "vokabel" ON "daten" ("vokabel" COLLATE NOCASE))"},
+     "INSERT INTO \"daten\" VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+     [](TEinfuegen& E, const TTabelleninhalt& T) {
+         for (const auto& Z : T.Vokabel) E.Zeile(Z.ID, Z.Vokabel, Z.Form1, Z.Form2, Z.Form3, Z.KonjDekl, Z.Wortart, Z.Attribute);
+     },
+     true},
+    {"bedeutung.adt",
+     {R"(CREATE TABLE "daten" ("id" INTEGER NOT NULL, "bedeutung" TEXT NOT NULL))",
+      R"(CREATE UNIQUE INDEX "id" ON "daten" ("id"))"},
+     "INSERT INTO \"daten\" VALUES (?1, ?2)",
+     [](TEinfuegen& E, const TTabelleninhalt& T) {
+         for (const auto& Z : T.Bedeutung) E.Zeile(Z.ID, Z.Bedeutung);
+     },
+     false},
+    {"vok_bed.adt",
+     {R"(CREATE TABLE "daten" ("vokabel_id" INTEGER NOT NULL, "bedeutung_id" INTEGER NOT NULL,
+         "gruppe" INTEGER NOT NULL, "position" INTEGER NOT NULL, "zusatz" TEXT NOT NULL))",
+      R"(CREATE INDEX "VOKABEL_ID" ON "daten" ("vokabel_id"))"},
+     "INSERT INTO \"daten\" VALUES (?1, ?2, ?3, ?4, ?5)",
+     [](TEinfuegen& E, const TTabelleninhalt& T) {
+         for (const auto& Z : T.VokBed) E.Zeile(Z.VokabelID, Z.BedeutungID, Z.Gruppe, Z.Position, Z.Zusatz);
+     },
+     false},
+    {"vok_vok.adt",
+     {R"(CREATE TABLE "daten" ("VOKABEL1_ID" INTEGER NOT NULL, "VOKABEL2_ID" INTEGER NOT NULL))",
+      R"(CREATE INDEX "VOKABEL1_ID" ON "daten" ("VOKABEL1_ID"))",
+      R"(CREATE INDEX "VOKABEL2_ID" ON "daten" ("VOKABEL2_ID"))"},
+     "INSERT INTO \"daten\" VALUES (?1, ?2)",
+     [](TEinfuegen& E, const TTabelleninhalt& T) {
+         for (const auto& Z : T.VokVok) E.Zeile(Z.Vokabel1ID, Z.Vokabel2ID);
+     },
+     false},
+    {"merkhilfe.adt",
+     {R"(CREATE TABLE "daten" ("vokabel_id" INTEGER NOT NULL, "merkhilfe" TEXT NOT NULL, "sprache" INTEGER NOT NULL))",
+      R"(CREATE INDEX "vokabel_id" ON "daten" ("vokabel_id"))"},
+     "INSERT INTO \"daten\" VALUES (?1, ?2, ?3)",
+     [](TEinfuegen& E, const TTabelleninhalt& T) {
+         for (const auto& Z : T.Merkhilfe) E.Zeile(Z.VokabelID, Z.Merkhilfe, Z.Sprache);
+     },
+     false},
+    {"sonderform.adt",
+     {R"(CREATE TABLE "daten" ("vokabel_id" INTEGER NOT NULL, "form_id" INTEGER NOT NULL, "form" TEXT NOT NULL))",
+      R"(CREATE INDEX "form" ON "daten" ("form" COLLATE NOCASE))",
+      R"(CREATE INDEX "form_id;vokabel_id" ON "daten" ("form_id", "vokabel_id"))"},
+     "INSERT INTO \"daten\" VALUES (?1, ?2, ?3)",
+     [](TEinfuegen& E, const TTabelleninhalt& T) {
+         for (const auto& Z : T.Sonderform) E.Zeile(Z.VokabelID, Z.FormID, Z.Form);
+     },
+     false},
+    {"stamm.adt",
+     {R"(CREATE TABLE "daten" ("vokabel_id" INTEGER NOT NULL, "stamm" TEXT NOT NULL))",
+      R"(CREATE INDEX "stamm" ON "daten" ("stamm" COLLATE NOCASE))"},
+     "INSERT INTO \"daten\" VALUES (?1, ?2)",
+     [](TEinfuegen& E, const TTabelleninhalt& T) {
+         for (const auto& Z : T.Stamm) E.Zeile(Z.VokabelID, Z.Stamm);
+     },
+     false},
+};
+
+std::vector<unsigned char> Tabellenbild(const TTabellenbau& B, const TTabelleninhalt& T) {
+    TDatenbank D;
+    for (const char* Sql : B.Schema) D.Fuehreaus(Sql);
+    D.Fuehreaus("BEGIN");
+    {
+        TEinfuegen E(D, B.Einfuegen);
+        B.Fuelle(E, T);
+    }
+    D.Fuehreaus("COMMIT");
+    return D.Abbild();
+}
+
+void SchreibeDatei(const fs::path& Pfad, const std::vector<unsigned char>& Bytes) {
+    std::ofstream Aus(Pfad, std::ios::binary | std::ios::trunc);
+    Aus.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+    Aus.close();
+    if (!Aus) throw std::runtime_error("cannot write " + Pfad.string());
+}
+
+// A temporary folder beside the data folder, removed with everything in it
+// unless it has been emptied.
+struct TArbeitsordner {
+    fs::path Pfad;
+    explicit TArbeitsordner(const fs::path& Ziel) {
+        std::string Name = Ziel.filename().string();
+        Name.insert(Name.begin(), '.');
+        Name += ".neu-XXXXXX";
+        std::string Vorlage = (Ziel.parent_path() / Name).string();
+        if (mkdtemp(Vorlage.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder beside " + Ziel.string());
+        }
+        Pfad = Vorlage;
+    }
+    ~TArbeitsordner() {
+        std::error_code Fehler;
+        fs::remove_all(Pfad, Fehler);
+    }
+    TArbeitsordner(const TArbeitsordner&) = delete;
+    TArbeitsordner& operator=(const TArbeitsordner&) = delete;
+};
+
+} // namespace
+
+void SchreibeTabellen(const TTabelleninhalt& T, const std::string& Datenordner, const std::string& Passwort) {
+    fs::path Ziel = fs::absolute(fs::path(Datenordner)).lexically_normal();
+    if (Ziel.filename().empty()) Ziel = Ziel.parent_path();
+    std::error_code Fehler;
+    fs::create_directories(Ziel, Fehler);
+    if (!fs::is_directory(Ziel)) throw std::runtime_error("cannot make the folder " + Ziel.string());
+
+    const TArbeitsordner Arbeit(Ziel);
+    for (const TTabellenbau& B : TABELLEN) {
+        std::vector<unsigned char> Bytes = Tabellenbild(B, T);
+        if (B.Verschluesselt) Bytes = Tabellenverschluesselung::Verschluesseln(Bytes, Passwort);
+        SchreibeDatei(Arbeit.Pfad / B.Datei, Bytes);
+    }
+    for (const TTabellenbau& B : TABELLEN) {
+        fs::rename(Arbeit.Pfad / B.Datei, Ziel / B.Datei, Fehler);
+        if (Fehler) throw std::runtime_error("cannot move " + std::string(B.Datei) + " into " + Ziel.string() + ": " + Fehler.message());
+    }
+}
+
+} // namespace Vokabelbau

@@ -1,0 +1,180 @@
+// Step 2 of the builder: ids are given, links and special forms resolved,
+// and the rows of the seven tables made.
+#include "tools/vokabelbau/Vokabelbau.h"
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace Vokabelbau {
+
+namespace {
+
+// Meaning ids all have the same number of digits, so that their order as
+// text (in which the store takes an entry's meanings of one position) is
+// their order as numbers, the order in which the sources first name them.
+constexpr std::int32_t ERSTE_BEDEUTUNGS_ID = 100000;
+constexpr std::int32_t LETZTE_BEDEUTUNGS_ID = 999999;
+
+struct TBuchstabe {
+    const char* Buchstabe;
+    std::int32_t Code;
+};
+// The letters as the store reads them from the entries table.
+const TBuchstabe WORTART_CODES[] = {{"s", WA_SUBSTANTIV}, {"v", WA_VERB},   {"a", WA_ADJEKTIV},
+                                    {"p", WA_PRONOMEN},   {"d", WA_ADVERB}};
+const TBuchstabe KLASSEN_CODES[] = {{"a", KD_A}, {"e", KD_E}, {"i", KD_I},           {"o", KD_O},
+                                    {"u", KD_U}, {"g", KD_GEMISCHT}, {"k", KD_KONSONANTISCH}};
+
+template <std::size_t N>
+std::int32_t Code(const std::string& Buchstabe, const TBuchstabe (&Tabelle)[N], std::int32_t Sonst) {
+    for (const TBuchstabe& B : Tabelle) {
+        if (Buchstabe == B.Buchstabe) return B.Code;
+    }
+    return Sonst;
+}
+
+std::string Ortstext(const TQuellort& Ort) { return Ort.Datei + ":" + std::to_string(Ort.Zeile); }
+
+// The entries by headword, for cross-references and special forms.
+class TStichwortverzeichnis {
+public:
+    explicit TStichwortverzeichnis(const TVokabelquellen& Q) : Q(Q) {
+        for (std::size_t i = 0; i < Q.Eintraege.size(); ++i) NachVokabel.emplace(Q.Eintraege[i]->Vokabel, i);
+    }
+
+    // The index of the one entry the headword names, or -1 with an error.
+    long Finde(const TStichwort& S, TFehlerliste& F) const {
+        long Treffer = -1;
+        int Anzahl = 0;
+        const auto [Von, Bis] = NachVokabel.equal_range(S.Vokabel);
+        for (auto It = Von; It != Bis; ++It) {
+            if (!S.Wortart.empty() && Q.Eintraege[It->second]->Wortart != S.Wortart) continue;
+            if (Anzahl++ == 0) Treffer = static_cast<long>(It->second);
+        }
+        const std::string Name = "\"" + S.Vokabel + (S.Wortart.empty() ? "" : " [" + S.Wortart + "]") + "\"";
+        if (Anzahl == 0) F.Melde(S.Ort, "no entry has the headword " + Name);
+        if (Anzahl > 1) {
+            F.Melde(S.Ort, "the headword " + Name + " names " + std::to_string(Anzahl) +
+                               " entries; add the word-class letter, as in \"" + S.Vokabel + " [s]\"");
+        }
+        return Anzahl == 1 ? Treffer : -1;
+    }
+
+private:
+    const TVokabelquellen& Q;
+    std::multimap<std::string, std::size_t> NachVokabel;
+};
+
+std::int32_t IdVon(std::size_t Index) { return static_cast<std::int32_t>(Index + 1); }
+
+void Eintraege(const TVokabelquellen& Q, TTabelleninhalt& T, TFehlerliste& F) {
+    std::map<std::tuple<std::string, std::string, std::array<std::string, 3>>, TQuellort> Gesehen;
+    for (std::size_t i = 0; i < Q.Eintraege.size(); ++i) {
+        const TQuellEintrag& E = *Q.Eintraege[i];
+        const auto [It, Neu] = Gesehen.emplace(std::make_tuple(E.Vokabel, E.Wortart, E.Formen), E.Ort);
+        if (!Neu) {
+            F.Melde(E.Ort, "duplicate entry \"" + E.Vokabel + "\": same headword, word class and forms as " +
+                               Ortstext(It->second));
+        }
+        T.Vokabel.push_back({IdVon(i), E.Vokabel, E.Formen[0], E.Formen[1], E.Formen[2], E.KonjDekl, E.Wortart,
+                             E.Attribute});
+    }
+}
+
+void Bedeutungen(const TVokabelquellen& Q, TTabelleninhalt& T, TFehlerliste& F) {
+    std::map<std::string, std::int32_t> Ids;
+    for (std::size_t i = 0; i < Q.Eintraege.size(); ++i) {
+        std::map<std::int32_t, std::int32_t> Positionen;
+        for (const TQuellBedeutung& B : Q.Eintraege[i]->Bedeutungen) {
+            auto [It, Neu] = Ids.emplace(B.Text, ERSTE_BEDEUTUNGS_ID + static_cast<std::int32_t>(Ids.size()));
+            if (Neu) {
+                if (It->second > LETZTE_BEDEUTUNGS_ID) {
+                    F.Melde(B.Ort, "more distinct meanings than the builder numbers");
+                    return;
+                }
+                T.Bedeutung.push_back({It->second, B.Text});
+            }
+            T.VokBed.push_back({IdVon(i), It->second, B.Gruppe, ++Positionen[B.Gruppe], B.Zusatz});
+        }
+    }
+}
+
+void Merkhilfen(const TVokabelquellen& Q, TTabelleninhalt& T) {
+    for (std::size_t i = 0; i < Q.Eintraege.size(); ++i) {
+        for (const TQuellMerkhilfe& M : Q.Eintraege[i]->Merkhilfen) T.Merkhilfe.push_back({IdVon(i), M.Text, M.Sprache});
+    }
+}
+
+void Verweise(const TVokabelquellen& Q, const TStichwortverzeichnis& V, TTabelleninhalt& T, TFehlerliste& F) {
+    std::set<std::pair<std::int32_t, std::int32_t>> Paare;
+    for (std::size_t i = 0; i < Q.Eintraege.size(); ++i) {
+        for (const TStichwort& S : Q.Eintraege[i]->Verweise) {
+            const long Ziel = V.Finde(S, F);
+            if (Ziel < 0) continue;
+            const std::int32_t A = IdVon(i), B = IdVon(static_cast<std::size_t>(Ziel));
+            if (Paare.emplace(std::min(A, B), std::max(A, B)).second) T.VokVok.push_back({A, B});
+        }
+    }
+}
+
+void Staemme(const TVokabelquellen& Q, const TStammfunktion& Funktion, TTabelleninhalt& T) {
+    for (std::size_t i = 0; i < Q.Eintraege.size(); ++i) {
+        std::vector<std::string> Liste = Q.Eintraege[i]->Staemme;
+        if (Funktion) Liste = Funktion(*AlsVokabel(T.Vokabel[i]));
+        std::set<std::string> Gesehen;
+        for (const std::string& S : Liste) {
+            if (!S.empty() && Gesehen.insert(S).second) T.Stamm.push_back({IdVon(i), S});
+        }
+    }
+}
+
+void Sonderformen(const TVokabelquellen& Q, const TStichwortverzeichnis& V, TTabelleninhalt& T, TFehlerliste& F) {
+    std::set<std::tuple<long, std::string, std::int32_t>> Gesehen;
+    for (const auto& S : Q.Sonderformen) {
+        const long Ziel = V.Finde(S->Eintrag, F);
+        if (Ziel < 0) continue;
+        const TQuellEintrag& E = *Q.Eintraege[static_cast<std::size_t>(Ziel)];
+        const bool HatGenus = (E.Wortart == "s" || E.Wortart == "p") &&
+                              (E.Formen[1] == "m" || E.Formen[1] == "f" || E.Formen[1] == "n" || E.Formen[1] == "p");
+        if (S->NenntGenus && HatGenus) {
+            F.Melde(S->Eintrag.Ort, "the form \"" + S->Form + "\" names a gender, but its entry \"" + E.Vokabel +
+                                        "\" has the gender \"" + E.Formen[1] + "\", which is added to it");
+            continue;
+        }
+        if (!Gesehen.emplace(Ziel, S->Form, S->FormID).second) {
+            F.Melde(S->Eintrag.Ort, "the special form \"" + S->Form + "\" with this description is listed twice");
+            continue;
+        }
+        T.Sonderform.push_back({IdVon(static_cast<std::size_t>(Ziel)), S->FormID, S->Form});
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TVokabel> AlsVokabel(const TVokabelZeile& Z) {
+    auto V = std::make_unique<TVokabel>();
+    V->ID = Z.ID;
+    V->Vokabel = Z.Vokabel;
+    V->Form1 = Z.Form1;
+    V->Form2 = Z.Form2;
+    V->Form3 = Z.Form3;
+    V->Attribute = Z.Attribute;
+    V->SetWortart(Code(Z.Wortart, WORTART_CODES, WA_UNBESTIMMT));
+    V->SetKonjDekl(Code(Z.KonjDekl, KLASSEN_CODES, KD_KEINE));
+    return V;
+}
+
+TTabelleninhalt Verknuepfe(const TVokabelquellen& Q, TFehlerliste& F, const TStammfunktion& Funktion) {
+    TTabelleninhalt T;
+    const TStichwortverzeichnis V(Q);
+    Eintraege(Q, T, F);
+    Bedeutungen(Q, T, F);
+    Merkhilfen(Q, T);
+    Verweise(Q, V, T, F);
+    Staemme(Q, Funktion, T);
+    Sonderformen(Q, V, T, F);
+    return T;
+}
+
+} // namespace Vokabelbau

@@ -1,0 +1,187 @@
+// The vocabulary builder: reads the vocabulary sources (data/README.md gives
+// their format) and writes the seven tables of a program folder's Data/.
+//
+// The work runs in three steps, each usable on its own (the tests do):
+//   1. reading: source texts -> TVokabelquellen (entries and special forms),
+//   2. linking: TVokabelquellen -> TTabelleninhalt (the rows of the tables),
+//   3. writing: TTabelleninhalt -> the table files, all or none.
+// Errors of the sources are collected in a TFehlerliste, every one with its
+// file and line; nothing is written while there is one.
+#pragma once
+
+#include "store/Vokabel.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Vokabelbau {
+
+// Widths of the text columns, in bytes.
+inline constexpr std::size_t BREITE_VOKABEL = 100;
+inline constexpr std::size_t BREITE_FORM = 40;
+inline constexpr std::size_t BREITE_SONDERFORM = 75;
+
+struct TQuellort {
+    std::string Datei;
+    int Zeile = 0;
+};
+
+struct TFehler {
+    TQuellort Ort;
+    std::string Text;
+    std::string Meldung() const; // "file:line: text"
+};
+
+// The errors of one run, up to a limit; further errors are counted only.
+class TFehlerliste {
+public:
+    static constexpr std::size_t GRENZE = 100;
+    void Melde(const TQuellort& Ort, std::string Text);
+    bool Leer() const { return Anzahl == 0; }
+    std::size_t Gesamt() const { return Anzahl; }
+    const std::vector<TFehler>& Fehler() const { return Liste; }
+    // Writes every kept error, one a line, and a closing count.
+    void Ausgeben(std::ostream& Aus) const;
+
+private:
+    std::vector<TFehler> Liste;
+    std::size_t Anzahl = 0;
+};
+
+struct TQuellBedeutung {
+    TQuellort Ort;
+    std::int32_t Gruppe = 1;
+    std::string Text;
+    std::string Zusatz;
+};
+
+struct TQuellMerkhilfe {
+    std::string Text;
+    std::int32_t Sprache = 0;
+};
+
+// A headword with an optional word-class letter ("liber [a]").
+struct TStichwort {
+    TQuellort Ort;
+    std::string Vokabel;
+    std::string Wortart; // empty: any word class
+};
+
+struct TQuellEintrag {
+    TQuellort Ort;
+    std::string Vokabel;
+    std::string Wortart;  // v s a d p x
+    std::string KonjDekl; // a e i o u k g, or empty
+    std::array<std::string, 3> Formen;
+    std::int32_t Attribute = 0; // the flags
+    std::vector<TQuellBedeutung> Bedeutungen;
+    std::vector<TQuellMerkhilfe> Merkhilfen;
+    std::vector<TStichwort> Verweise;
+    std::vector<std::string> Staemme;
+    bool HatArt = false;
+    bool HatFormen = false;
+};
+
+struct TQuellSonderform {
+    TStichwort Eintrag;
+    std::string Form;
+    std::int32_t FormID = 0;
+    bool NenntGenus = false;
+};
+
+struct TVokabelquellen {
+    std::vector<std::unique_ptr<TQuellEintrag>> Eintraege;
+    std::vector<std::unique_ptr<TQuellSonderform>> Sonderformen;
+};
+
+// Step 1: the text of one source file (Datei names it in messages).
+void LeseVokabeltext(const std::string& Datei, const std::string& Inhalt, TVokabelquellen& Q,
+                     TFehlerliste& F);
+void LeseSonderformtext(const std::string& Datei, const std::string& Inhalt, TVokabelquellen& Q,
+                        TFehlerliste& F);
+// Every *.txt of the folders, in the order of the file names. A folder that
+// does not exist holds nothing. An unreadable file is an error of the sources.
+void LeseOrdner(const std::string& Vokabularordner, const std::string& Sonderformordner,
+                TVokabelquellen& Q, TFehlerliste& F);
+
+// The description of a special form ("1Sg Praes Ind Akt") as a FormID;
+// false with a message in Fehler when a word is unknown or two words fill
+// one field.
+bool Beschreibung(const std::string& Text, std::int32_t& FormID, bool& NenntGenus,
+                  std::string& Fehler);
+
+// The rows of the seven tables.
+struct TVokabelZeile {
+    std::int32_t ID = 0;
+    std::string Vokabel, Form1, Form2, Form3, KonjDekl, Wortart;
+    std::int32_t Attribute = 0;
+};
+struct TBedeutungZeile {
+    std::int32_t ID = 0;
+    std::string Bedeutung;
+};
+struct TVokBedZeile {
+    std::int32_t VokabelID = 0, BedeutungID = 0, Gruppe = 0, Position = 0;
+    std::string Zusatz;
+};
+struct TVokVokZeile {
+    std::int32_t Vokabel1ID = 0, Vokabel2ID = 0;
+};
+struct TMerkhilfeZeile {
+    std::int32_t VokabelID = 0;
+    std::string Merkhilfe;
+    std::int32_t Sprache = 0;
+};
+struct TSonderformZeile {
+    std::int32_t VokabelID = 0, FormID = 0;
+    std::string Form;
+};
+struct TStammZeile {
+    std::int32_t VokabelID = 0;
+    std::string Stamm;
+};
+
+struct TTabelleninhalt {
+    std::vector<TVokabelZeile> Vokabel;
+    std::vector<TBedeutungZeile> Bedeutung;
+    std::vector<TVokBedZeile> VokBed;
+    std::vector<TVokVokZeile> VokVok;
+    std::vector<TMerkhilfeZeile> Merkhilfe;
+    std::vector<TSonderformZeile> Sonderform;
+    std::vector<TStammZeile> Stamm;
+};
+
+// The stems of an entry. Without one, the stems of the sources' "stamm:"
+// lines are taken.
+using TStammfunktion = std::function<std::vector<std::string>(const TVokabel&)>;
+
+// The entry as the store would build it from its row.
+std::unique_ptr<TVokabel> AlsVokabel(const TVokabelZeile& Z);
+
+// Step 2: ids, links and special forms resolved; errors go to F.
+TTabelleninhalt Verknuepfe(const TVokabelquellen& Q, TFehlerliste& F, const TStammfunktion& Staemme = {});
+
+// Step 3: writes the seven tables into Datenordner (made when missing):
+// first into a temporary folder beside it, then each file renamed into
+// place. Throws std::runtime_error; then Datenordner is as it was.
+void SchreibeTabellen(const TTabelleninhalt& T, const std::string& Datenordner, const std::string& Passwort);
+
+struct TAuftrag {
+    std::string Vokabularordner;
+    std::string Sonderformordner;
+    std::string Datenordner;
+    std::string Einstellungsdatei;
+    TStammfunktion Staemme;
+};
+
+// The whole run: read, link, take the password from the settings file (made
+// with a fresh password when missing), write. Messages go to Meldungen.
+// Returns 0 on success, 1 for errors of the sources, 2 for other failures.
+int Baue(const TAuftrag& A, std::ostream& Meldungen);
+
+} // namespace Vokabelbau
