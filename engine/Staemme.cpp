@@ -17,7 +17,7 @@ std::string Suchstamm(const std::string& Form) {
     return Form.substr(0, Form.size() - n);
 }
 
-std::vector<std::string> BerechneStaemme(const TVokabel& Vokabel) {
+std::vector<std::unique_ptr<TLatForm>> GenerierteFormen(const TVokabel& Vokabel) {
     // Every distinct call of every letter operation, whatever the ending.
     std::vector<TAufruf> Aufrufe;
     for (char L : std::string("aeimorstu"))
@@ -28,9 +28,12 @@ std::vector<std::string> BerechneStaemme(const TVokabel& Vokabel) {
     M.SonderformenAnwenden = false;
     for (const auto& A : Aufrufe)
         (M.*A.Generator)(Vokabel, A.Maske);
+    return std::move(M.Formen);
+}
 
+std::vector<std::string> BerechneStaemme(const TVokabel& Vokabel) {
     std::vector<std::string> Texte;
-    for (const auto& F : M.Formen)
+    for (const auto& F : GenerierteFormen(Vokabel))
         Texte.push_back(F->Form);
     if (Vokabel.GetWortart() == WA_ADVERB) {
         Texte.push_back(Vokabel.Form1);

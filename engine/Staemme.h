@@ -2,8 +2,9 @@
 // vocabulary builder stores in the stems table.
 #pragma once
 
-#include "store/Vokabel.h"
+#include "engine/Formenmanager.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ std::string NormalisierteForm(const std::string& Eingabe);
 // The stem that the analysis looks up for a normalised form; empty when it
 // runs no stem search for it.
 std::string Suchstamm(const std::string& Form);
+
+// Every form that the ending dispatch can ask the generators for, for this
+// entry (each distinct call once), without special forms; empty texts
+// included.
+std::vector<std::unique_ptr<TLatForm>> GenerierteFormen(const TVokabel& Vokabel);
 
 // Every distinct stem the analysis would look up for a form that the engine's
 // generators build for this entry (every mask the ending dispatch can ask
