@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <sys/stat.h>
 
 namespace {
@@ -66,6 +67,18 @@ int VergleicheText(const std::string& A, const std::string& B, TKollation K) {
         if (a != b) return a < b ? -1 : 1;
     }
     return la == lb ? 0 : (la < lb ? -1 : 1);
+}
+
+// A text in the form in which byte-wise comparison equals comparison by the
+// collation: A-Z folded for NOCASE, trailing blanks removed for RTRIM.
+TWert Normalform(TWert W, TKollation K) {
+    if (W.Typ != TWert::TEXT) return W;
+    if (K == TKollation::NOCASE) {
+        for (char& c : W.Text) c = static_cast<char>(Falte(static_cast<unsigned char>(c)));
+    } else if (K == TKollation::RTRIM) {
+        W.Text.erase(W.Text.find_last_not_of(' ') + 1);
+    }
+    return W;
 }
 
 int VergleicheZahl(const TWert& A, const TWert& B) {
@@ -256,6 +269,7 @@ struct TAdsTable::TDaten {
         std::vector<TSegment> Segmente;
         std::vector<std::uint32_t> Reihen; // row numbers in key order
         std::vector<std::uint32_t> Platz;  // row number -> place in Reihen
+        std::vector<TWert> Kopf;           // first key field in normal form, by place
     };
 
     bool Offen = false;
@@ -289,25 +303,29 @@ struct TAdsTable::TDaten {
     void Laden(sqlite3* Db);
     void LadeIndizes(sqlite3* Db);
 
-    // Compares the first Schluessel.size() segments of a row with a key.
-    int VergleicheMitSchluessel(std::size_t Reihe, const TIndex& I, const std::vector<TWert>& S) const {
+    // Compares the key at place P of the index with S on the first S.size()
+    // segments; S[0] is in the first segment's normal form (see Normalform).
+    int VergleicheAn(std::size_t P, const TIndex& I, std::span<const TWert> S) const {
         for (std::size_t k = 0; k < S.size(); ++k) {
             const TSegment& G = I.Segmente[k];
-            int c = Vergleiche(Wert(Reihe, G.Spalte), S[k], G.Kollation);
+            int c = k == 0 ? Vergleiche(I.Kopf[P], S[0], TKollation::BINAER)
+                           : Vergleiche(Wert(I.Reihen[P], G.Spalte), S[k], G.Kollation);
             if (G.Absteigend) c = -c;
             if (c != 0) return c;
         }
         return 0;
     }
-    // The places in [Von, Bis) whose key equals S (on the first S.size() segments).
-    std::pair<std::size_t, std::size_t> Bereich(const TIndex& I, const std::vector<TWert>& S, std::size_t Von,
-                                                std::size_t Bis) const {
-        auto Unten = std::partition_point(I.Reihen.begin() + static_cast<std::ptrdiff_t>(Von),
-                                          I.Reihen.begin() + static_cast<std::ptrdiff_t>(Bis),
-                                          [&](std::uint32_t R) { return VergleicheMitSchluessel(R, I, S) < 0; });
-        auto Oben = std::partition_point(Unten, I.Reihen.begin() + static_cast<std::ptrdiff_t>(Bis),
-                                         [&](std::uint32_t R) { return VergleicheMitSchluessel(R, I, S) <= 0; });
-        return {static_cast<std::size_t>(Unten - I.Reihen.begin()), static_cast<std::size_t>(Oben - I.Reihen.begin())};
+    // The first place in [Von, Bis) whose key is not below S (Dahinter:
+    // not below or equal to S).
+    std::size_t Grenze(const TIndex& I, std::span<const TWert> S, std::size_t Von, std::size_t Bis,
+                       bool Dahinter) const {
+        while (Von < Bis) {
+            const std::size_t Mitte = Von + (Bis - Von) / 2;
+            const int c = VergleicheAn(Mitte, I, S);
+            if (Dahinter ? c <= 0 : c < 0) Von = Mitte + 1;
+            else Bis = Mitte;
+        }
+        return Von;
     }
 
     // Sets the view to the whole table in the order of index Neu (nullptr:
@@ -437,6 +455,8 @@ void TAdsTable::TDaten::LadeIndizes(sqlite3* Db) {
         });
         I.Platz.resize(Zeilen);
         for (std::size_t p = 0; p < Zeilen; ++p) I.Platz[I.Reihen[p]] = static_cast<std::uint32_t>(p);
+        I.Kopf.reserve(Zeilen);
+        for (std::uint32_t R : I.Reihen) I.Kopf.push_back(Normalform(Wert(R, I.Segmente[0].Spalte), I.Segmente[0].Kollation));
         Indizes.push_back(std::move(I));
     }
 }
@@ -510,13 +530,15 @@ void TAdsTable::AdsEnableEncryption(const std::string& Passwort) {
 void TAdsTable::SetIndexName(const std::string& Neu) {
     D->PruefeLesbar(*this);
     const TDaten::TIndex* Gefunden = nullptr;
-    if (!Neu.empty()) {
+    if (D->Index && D->Index->Name == Neu) {
+        Gefunden = D->Index;
+    } else if (!Neu.empty()) {
         for (const auto& I : D->Indizes) {
             if (GleichOhneFall(I.Name, Neu)) Gefunden = &I;
         }
         if (!Gefunden) Fehler(*this, "the index \"" + Neu + "\" does not exist in " + TableName);
     }
-    D->IndexName = Gefunden ? Gefunden->Name : std::string();
+    if (Gefunden != D->Index) D->IndexName = Gefunden ? Gefunden->Name : std::string();
     D->Sicht(Gefunden);
 }
 
@@ -544,10 +566,15 @@ void TAdsTable::SetScoped(bool Wert) {
     if (!D->Index) Fehler(*this, "Cannot activate scope when there is no active index.");
     const auto& I = *D->Index;
     const auto& G = I.Segmente.front();
-    const std::vector<TWert> Von{Schluessel(D->ScopeBeginn, G.Affinitaet)};
-    const std::vector<TWert> Bis{Schluessel(D->ScopeSchluss, G.Affinitaet)};
-    const std::size_t Anfang = D->Bereich(I, Von, 0, D->Zeilen).first;
-    const std::size_t Ende = std::max(Anfang, D->Bereich(I, Bis, Anfang, D->Zeilen).second);
+    const TWert Von = Normalform(Schluessel(D->ScopeBeginn, G.Affinitaet), G.Kollation);
+    const std::size_t Anfang = D->Grenze(I, {&Von, 1}, 0, D->Zeilen, false);
+    std::size_t Ende;
+    if (D->ScopeSchluss == D->ScopeBeginn) {
+        Ende = D->Grenze(I, {&Von, 1}, Anfang, D->Zeilen, true);
+    } else {
+        const TWert Bis = Normalform(Schluessel(D->ScopeSchluss, G.Affinitaet), G.Kollation);
+        Ende = D->Grenze(I, {&Bis, 1}, Anfang, D->Zeilen, true);
+    }
     D->Anfang = Anfang;
     D->Ende = Ende;
     D->Platz = Anfang;
@@ -567,8 +594,9 @@ bool TAdsTable::FindKey(const std::vector<TSchluesselwert>& Werte) {
     }
     std::vector<TWert> S;
     for (std::size_t k = 0; k < Werte.size(); ++k) S.push_back(Schluessel(Werte[k], I.Segmente[k].Affinitaet));
-    const auto [Unten, Oben] = D->Bereich(I, S, D->Anfang, D->Ende);
-    if (Unten == Oben) return false;
+    S[0] = Normalform(std::move(S[0]), I.Segmente[0].Kollation);
+    const std::size_t Unten = D->Grenze(I, S, D->Anfang, D->Ende, false);
+    if (Unten == D->Ende || D->VergleicheAn(Unten, I, S) != 0) return false;
     D->Platz = Unten;
     D->AmEnde = false;
     return true;
