@@ -15,6 +15,8 @@
 #include <limits>
 #include <span>
 #include <sys/stat.h>
+#include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -79,6 +81,26 @@ TWert Normalform(TWert W, TKollation K) {
         W.Text.erase(W.Text.find_last_not_of(' ') + 1);
     }
     return W;
+}
+
+// A text that is equal for two values exactly when they compare equal
+// (numbers by value, texts and blobs by their bytes).
+std::string Kanon(const TWert& W) {
+    auto MitZahl = [](char Art, const void* Bytes) { return Art + std::string(static_cast<const char*>(Bytes), 8); };
+    switch (W.Typ) {
+    case TWert::GANZ: return MitZahl('i', &W.Ganz);
+    case TWert::REELL: {
+        if (W.Reell >= -9.2e18 && W.Reell <= 9.2e18 && W.Reell == std::trunc(W.Reell)) {
+            const auto G = static_cast<std::int64_t>(W.Reell);
+            return MitZahl('i', &G);
+        }
+        return MitZahl('r', &W.Reell);
+    }
+    case TWert::TEXT: return 't' + W.Text;
+    case TWert::BLOB: return 'b' + W.Text;
+    case TWert::LEER: break;
+    }
+    return "n";
 }
 
 int VergleicheZahl(const TWert& A, const TWert& B) {
@@ -270,6 +292,9 @@ struct TAdsTable::TDaten {
         std::vector<std::uint32_t> Reihen; // row numbers in key order
         std::vector<std::uint32_t> Platz;  // row number -> place in Reihen
         std::vector<TWert> Kopf;           // first key field in normal form, by place
+        // The places [Anfang, Ende) of each value of the first key field, by
+        // its canonical text (see Kanon).
+        std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> Gruppen;
     };
 
     bool Offen = false;
@@ -457,6 +482,16 @@ void TAdsTable::TDaten::LadeIndizes(sqlite3* Db) {
         for (std::size_t p = 0; p < Zeilen; ++p) I.Platz[I.Reihen[p]] = static_cast<std::uint32_t>(p);
         I.Kopf.reserve(Zeilen);
         for (std::uint32_t R : I.Reihen) I.Kopf.push_back(Normalform(Wert(R, I.Segmente[0].Spalte), I.Segmente[0].Kollation));
+        std::string Vorher;
+        for (std::size_t p = 0; p < Zeilen; ++p) {
+            std::string K = Kanon(I.Kopf[p]);
+            if (p > 0 && K == Vorher) {
+                ++I.Gruppen[K].second;
+            } else {
+                I.Gruppen.try_emplace(K, static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(p + 1));
+            }
+            Vorher = std::move(K);
+        }
         Indizes.push_back(std::move(I));
     }
 }
@@ -567,12 +602,13 @@ void TAdsTable::SetScoped(bool Wert) {
     const auto& I = *D->Index;
     const auto& G = I.Segmente.front();
     const TWert Von = Normalform(Schluessel(D->ScopeBeginn, G.Affinitaet), G.Kollation);
-    const std::size_t Anfang = D->Grenze(I, {&Von, 1}, 0, D->Zeilen, false);
-    std::size_t Ende;
+    std::size_t Anfang = 0, Ende = 0;
     if (D->ScopeSchluss == D->ScopeBeginn) {
-        Ende = D->Grenze(I, {&Von, 1}, Anfang, D->Zeilen, true);
+        const auto Gruppe = I.Gruppen.find(Kanon(Von));
+        if (Gruppe != I.Gruppen.end()) std::tie(Anfang, Ende) = Gruppe->second;
     } else {
         const TWert Bis = Normalform(Schluessel(D->ScopeSchluss, G.Affinitaet), G.Kollation);
+        Anfang = D->Grenze(I, {&Von, 1}, 0, D->Zeilen, false);
         Ende = D->Grenze(I, {&Bis, 1}, Anfang, D->Zeilen, true);
     }
     D->Anfang = Anfang;
@@ -595,8 +631,13 @@ bool TAdsTable::FindKey(const std::vector<TSchluesselwert>& Werte) {
     std::vector<TWert> S;
     for (std::size_t k = 0; k < Werte.size(); ++k) S.push_back(Schluessel(Werte[k], I.Segmente[k].Affinitaet));
     S[0] = Normalform(std::move(S[0]), I.Segmente[0].Kollation);
-    const std::size_t Unten = D->Grenze(I, S, D->Anfang, D->Ende, false);
-    if (Unten == D->Ende || D->VergleicheAn(Unten, I, S) != 0) return false;
+    // The rows of the first value, then a search on the other fields.
+    const auto Gruppe = I.Gruppen.find(Kanon(S[0]));
+    if (Gruppe == I.Gruppen.end()) return false;
+    const std::size_t Von = std::max<std::size_t>(Gruppe->second.first, D->Anfang);
+    const std::size_t Bis = std::min<std::size_t>(Gruppe->second.second, D->Ende);
+    const std::size_t Unten = S.size() == 1 ? Von : D->Grenze(I, S, Von, Bis, false);
+    if (Unten >= Bis || D->VergleicheAn(Unten, I, S) != 0) return false;
     D->Platz = Unten;
     D->AmEnde = false;
     return true;

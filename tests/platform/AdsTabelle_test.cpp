@@ -88,6 +88,19 @@ TEST_F(AdsTabelle, ScopeTakesEqualKeysWithoutRegardToCaseInRowOrder) {
     EXPECT_EQ(Bereich(Sonderform, "form", "ÄRGER"), (std::vector<std::int32_t>{-3}));
 }
 
+TEST_F(AdsTabelle, ScopeFromOneKeyToAnother) {
+    Stamm.SetIndexName("stamm");
+    Stamm.SetScopeBegin("AM");
+    Stamm.SetScopeEnd("b");
+    Stamm.SetScoped(true);
+    Stamm.First();
+    EXPECT_EQ(Rest(Stamm), (std::vector<std::int32_t>{1, 2, 4, 3}));
+    Stamm.SetScoped(false);
+    Stamm.SetScopeEnd("a");
+    Stamm.SetScoped(true);
+    EXPECT_TRUE(Stamm.Eof());
+}
+
 TEST_F(AdsTabelle, EmptyScopeIsAtItsEndAndReadsEmptyValues) {
     EXPECT_TRUE(Bereich(Stamm, "stamm", "nichts").empty());
     EXPECT_TRUE(Stamm.Eof());
