@@ -1,0 +1,31 @@
+// The application object: title, the program folder, and the default handler
+// that shows an exception leaving an event handler in a message box while the
+// program keeps running.
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+#include <functional>
+#include <string>
+
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+
+    std::string Title;
+
+    // The folder of the running program, ending in "/".
+    static std::string Programmordner();
+
+    // Shows the message of an exception (the default handler).
+    void HandleException(const std::exception& Fehler);
+
+    // Where the default handler shows a message; a message box unless set
+    // otherwise (tests collect the messages instead).
+    static std::function<void(const std::string&)> Fehleranzeige;
+
+    bool notify(QObject* Empfaenger, QEvent* Ereignis) override;
+};
+
+TApplication* Application();

@@ -1,0 +1,314 @@
+#include "ui/Haupt.h"
+
+#include "platform/gui/Anker.h"
+#include "platform/gui/Shell.h"
+#include "store/Daten.h"
+#include "ui/Ergebnisseite.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+
+TfrmHaupt* frmHaupt = nullptr;
+HHOOK MausHookHandle = nullptr;
+
+namespace {
+
+// The client area the component places below refer to.
+constexpr int ENTWURF_BREITE = 592;
+constexpr int ENTWURF_HOEHE = 373;
+
+QString Q(const std::string& S) { return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())); }
+
+// The data of a node, or null.
+TBasicNodeData* Daten(TVirtualStringTree* Baum, TVirtualNode* Knoten) {
+    void** Platz = Baum->GetNodeData(Knoten);
+    return Platz ? static_cast<TBasicNodeData*>(*Platz) : nullptr;
+}
+
+// Closes the tree's update bracket also when the search fails in between.
+struct TAktualisierung {
+    TVirtualStringTree* Baum;
+    explicit TAktualisierung(TVirtualStringTree* B) : Baum(B) { Baum->BeginUpdate(); }
+    ~TAktualisierung() { Baum->EndUpdate(); }
+};
+
+} // namespace
+
+LRESULT MausHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode < 0) return CallNextHookEx(MausHookHandle, nCode, wParam, lParam);
+    if (wParam == WM_RBUTTONDOWN || wParam == WM_RBUTTONUP) {
+        const auto* Maus = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+        char Klasse[256];
+        GetClassNameA(Maus->hwnd, Klasse, sizeof Klasse);
+        if (lstrcmpA(Klasse, BROWSERFENSTERKLASSE) == 0) return 2;
+    }
+    return CallNextHookEx(MausHookHandle, nCode, wParam, lParam);
+}
+
+TBildliste& imgVokabel(const std::string& Programmordner) {
+    static TBildliste Liste;
+    if (Liste.Count() == 0) {
+        std::vector<QString> Dateien;
+        for (int i = 0; i < 14; ++i)
+            Dateien.push_back(Q(Programmordner) + QStringLiteral("bilder/vokabel%1.png").arg(i, 2, 10, QChar('0')));
+        Liste.Laden(Dateien);
+    }
+    return Liste;
+}
+
+TfrmHaupt::TfrmHaupt(std::string Ordner, std::string Adresse)
+    : Programmordner(std::move(Ordner)), Webseite(std::move(Adresse)) {
+    BaueKomponenten();
+    FormCreate();
+}
+
+TfrmHaupt::~TfrmHaupt() { FormDestroy(); }
+
+void TfrmHaupt::BaueKomponenten() {
+    setWindowTitle("Dorvalin 3.0 light - Lateinische Formenanalyse");
+    setWindowIcon(QIcon(Q(Programmordner + "bilder/dorvalin.png")));
+    resize(ENTWURF_BREITE, ENTWURF_HOEHE);
+    setMinimumSize(360, 240);
+
+    auto* Anker = new TAnkerung(this, QSize(ENTWURF_BREITE, ENTWURF_HOEHE));
+    auto Knopf = [this](const char* Text, const char* Bild) {
+        auto* B = new QPushButton(QString::fromUtf8(Text), this);
+        B->setIcon(QIcon(Q(Programmordner + "bilder/" + Bild + ".png")));
+        B->setAutoDefault(false);
+        return B;
+    };
+
+    Image1 = new QLabel(this);
+    Image1->setPixmap(QPixmap(Q(Programmordner + "bilder/logo.png")).scaled(25, 25, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Image1->setAttribute(Qt::WA_TranslucentBackground);
+    Anker->Setze(Image1, QRect(8, 16, 25, 25), akLeft | akTop);
+
+    Label1 = new QLabel("Lateinischer Suchbegriff:", this);
+    Anker->Setze(Label1, QRect(48, 8, 200, 16), akLeft | akTop);
+
+    edtSuchen = new QLineEdit(this);
+    Anker->Setze(edtSuchen, QRect(45, 24, 458, 21), akLeft | akTop | akRight);
+
+    btnSuchen = Knopf("Suchen", "suchen");
+    btnSuchen->setDefault(true);
+    Anker->Setze(btnSuchen, QRect(508, 22, 75, 25), akTop | akRight);
+
+    Panel1 = new QWidget(this);
+    Anker->Setze(Panel1, QRect(8, 59, 575, 265), akLeft | akTop | akRight | akBottom);
+    auto* Rahmen = new QHBoxLayout(Panel1);
+    Rahmen->setContentsMargins(0, 0, 0, 0);
+    Splitter1 = new QSplitter(Qt::Horizontal, Panel1);
+    Rahmen->addWidget(Splitter1);
+    VSTVokabeln = new TVirtualStringTree(Splitter1);
+    Panel2 = new QWidget(Splitter1);
+    auto* Seite = new QHBoxLayout(Panel2);
+    Seite->setContentsMargins(0, 0, 0, 0);
+    WebBrowser1 = new TWebBrowser(Panel2);
+    WebBrowser1->viewport()->setProperty("Fensterklasse", BROWSERFENSTERKLASSE);
+    Seite->addWidget(WebBrowser1);
+    Splitter1->addWidget(VSTVokabeln);
+    Splitter1->addWidget(Panel2);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({161, 575 - 161});
+    Splitter1->setChildrenCollapsible(false);
+
+    chkVerweise = new QCheckBox("Verweise anzeigen", this);
+    chkVerweise->setChecked(true);
+    Anker->Setze(chkVerweise, QRect(11, 337, 160, 17), akLeft | akBottom);
+
+    btnOnline = Knopf("Online", "online");
+    Anker->Setze(btnOnline, QRect(324, 335, 75, 25), akRight | akBottom);
+    btnInfo = Knopf("Info...", "info");
+    Anker->Setze(btnInfo, QRect(412, 335, 75, 25), akRight | akBottom);
+    btnClose = Knopf("Beenden", "beenden");
+    Anker->Setze(btnClose, QRect(502, 335, 83, 25), akRight | akBottom);
+
+    setTabOrder(edtSuchen, btnSuchen);
+    setTabOrder(btnSuchen, btnClose);
+    setTabOrder(btnClose, btnInfo);
+    setTabOrder(btnInfo, btnOnline);
+    setTabOrder(btnOnline, chkVerweise);
+    setTabOrder(chkVerweise, VSTVokabeln);
+    setTabOrder(VSTVokabeln, WebBrowser1);
+
+    // Events.
+    connect(btnSuchen, &QPushButton::clicked, this, [this] { btnSuchenClick(); });
+    connect(edtSuchen, &QLineEdit::returnPressed, btnSuchen, &QPushButton::click);
+    connect(btnInfo, &QPushButton::clicked, this, [this] { btnInfoClick(); });
+    connect(btnOnline, &QPushButton::clicked, this, [this] { btnOnlineClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    // The default button: Enter outside the search field presses "Suchen"
+    // unless another button has the focus.
+    for (auto Taste : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* Kurz = new QShortcut(QKeySequence(Taste), this);
+        connect(Kurz, &QShortcut::activated, this, [this] {
+            auto* Knopf = qobject_cast<QPushButton*>(focusWidget());
+            (Knopf ? Knopf : btnSuchen)->click();
+        });
+    }
+    // The cancel button: Escape presses "Beenden".
+    auto* Abbruch = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(Abbruch, &QShortcut::activated, btnClose, &QPushButton::click);
+
+    VSTVokabeln->OnChange = [this](TVirtualStringTree* S, TVirtualNode* N) { VSTVokabelnChange(S, N); };
+    VSTVokabeln->OnGetText = [this](TVirtualStringTree* S, TVirtualNode* N, int C, std::string& T) {
+        VSTVokabelnGetText(S, N, C, T);
+    };
+    VSTVokabeln->OnGetImageIndex = [this](TVirtualStringTree* S, TVirtualNode* N, TVTImageKind K,
+                                          int C, bool& G, int& I) {
+        VSTVokabelnGetImageIndex(S, N, K, C, G, I);
+    };
+    VSTVokabeln->OnFreeNode = [this](TVirtualStringTree* S, TVirtualNode* N) { VSTVokabelnFreeNode(S, N); };
+
+    if (const QScreen* Schirm = QGuiApplication::primaryScreen()) {
+        const QRect Flaeche = Schirm->availableGeometry();
+        move(Flaeche.center() - rect().center());
+    }
+}
+
+void TfrmHaupt::FormCreate() {
+    Formenmanager = std::make_unique<TFormenmanager>();
+    // The tree's node data is one object reference: TVirtualNode::Daten.
+    MausHookHandle = SetWindowsHookExA(WH_MOUSE, &MausHookProc, nullptr, GetCurrentThreadId());
+    WebBrowser1->Navigate(Programmordner + "dorvalin.html");
+}
+
+void TfrmHaupt::FormDestroy() {
+    AktuelleVokabel.reset();
+    VSTVokabeln->Clear();
+    VSTVokabeln->OnChange = nullptr;
+    VSTVokabeln->OnFreeNode = nullptr;
+    Formenmanager.reset();
+    if (MausHookHandle) {
+        UnhookWindowsHookEx(MausHookHandle);
+        MausHookHandle = nullptr;
+    }
+}
+
+void TfrmHaupt::btnSuchenClick() { Suche(); }
+
+void TfrmHaupt::Suche() {
+    VSTVokabeln->Clear();
+    {
+        TAktualisierung Klammer(VSTVokabeln);
+        AktuelleVokabel.reset();
+        Formenmanager->Leeren();
+        Formenmanager->Analysiere(edtSuchen->text().toStdString());
+
+        for (const auto& F : Formenmanager->Formen) {
+            bool Vorhanden = false;
+            for (TVirtualNode* N = VSTVokabeln->GetFirst(); N && !Vorhanden; N = VSTVokabeln->GetNext(N)) {
+                const TBasicNodeData* D = Daten(VSTVokabeln, N);
+                Vorhanden = D && D->Wert2 == F->VokabelID;
+            }
+            if (Vorhanden) continue;
+
+            const auto& IDs = Formenmanager->VokabelIDs;
+            const auto Stelle = std::find(IDs.begin(), IDs.end(), std::to_string(F->VokabelID));
+            if (Stelle == IDs.end()) continue; // the analysis caches every entry it lists
+            TVokabel& V = *Formenmanager->Vokabeln[static_cast<std::size_t>(Stelle - IDs.begin())];
+            Datenmanager->LoadVerweise(V);
+            TVirtualNode* Knoten = AddKnoten(nullptr, V.Vokabel, V.ID, 0);
+
+            if (!chkVerweise->isChecked()) continue;
+            TAdsTable& T = Datenmanager->tblVokabel;
+            for (const std::string& H : V.Verweise) {
+                T.SetIndexName("vokabel");
+                T.SetScopeBegin(H);
+                T.SetScopeEnd(H);
+                T.SetScoped(true);
+                T.First();
+                if (!T.Eof()) AddKnoten(Knoten, H, T.FieldAsInteger(0), 10);
+                T.SetScoped(false);
+            }
+        }
+    }
+    if (VSTVokabeln->GetFirst()) {
+        VSTVokabeln->Select(VSTVokabeln->GetFirst());
+    } else {
+        ZeigeLeereSeite();
+        WebBrowser1->Navigate(Programmordner + "noresult.html");
+    }
+    edtSuchen->selectAll();
+}
+
+TVirtualNode* TfrmHaupt::AddKnoten(TVirtualNode* Parent, const std::string& Text, std::int32_t ID,
+                                   std::int32_t Bild) {
+    TVirtualNode* Knoten = VSTVokabeln->AddChild(Parent);
+    auto* D = new TBasicNodeData;
+    D->Text = Text;
+    D->Wert1 = Bild;
+    D->Wert2 = ID;
+    D->Text3 = Text;
+    *VSTVokabeln->GetNodeData(Knoten) = D;
+    return Knoten;
+}
+
+void TfrmHaupt::VSTVokabelnChange(TVirtualStringTree* Sender, TVirtualNode* Node) {
+    if (Sender->SelectedCount() != 1 || !Node) return;
+    const TBasicNodeData* D = Daten(Sender, Node);
+    const std::int32_t ID = D ? D->Wert2 : 0;
+    if (ID <= 0)
+        ZeigeLeereSeite();
+    else
+        ZeigeVokabel(ID);
+}
+
+void TfrmHaupt::ZeigeVokabel(std::int32_t ID) {
+    AktuelleVokabel.reset();
+    AktuelleVokabel = Datenmanager->GetVokabel(ID);
+    if (AktuelleVokabel) ZeigeErgebnisseite(*AktuelleVokabel);
+}
+
+void TfrmHaupt::VSTVokabelnGetText(TVirtualStringTree* Sender, TVirtualNode* Node, int Column,
+                                   std::string& CellText) {
+    const TBasicNodeData* D = Daten(Sender, Node);
+    if (!D) {
+        CellText.clear();
+        return;
+    }
+    if (Column == -1 || Column == 0) CellText = D->Text;
+}
+
+void TfrmHaupt::VSTVokabelnGetImageIndex(TVirtualStringTree* Sender, TVirtualNode* Node,
+                                         TVTImageKind, int Column, bool&, int& ImageIndex) {
+    const TBasicNodeData* D = Daten(Sender, Node);
+    if (Column == -1 || Column == 0)
+        ImageIndex = D ? D->Wert1 : -1;
+    else
+        ImageIndex = -1;
+}
+
+void TfrmHaupt::VSTVokabelnFreeNode(TVirtualStringTree* Sender, TVirtualNode* Node) {
+    void** Platz = Sender->GetNodeData(Node);
+    if (!Platz) return;
+    delete static_cast<TBasicNodeData*>(*Platz);
+    *Platz = nullptr;
+}
+
+void TfrmHaupt::btnInfoClick() { WebBrowser1->Navigate(Programmordner + "dorvalin.html"); }
+
+void TfrmHaupt::btnOnlineClick() {
+    ShellExecuteA(reinterpret_cast<HWND>(winId()), "open", Webseite.c_str(), nullptr, nullptr,
+                  SW_SHOWNORMAL);
+}
+
+void TfrmHaupt::btnCloseClick() { close(); }
+
+void TfrmHaupt::ZeigeLeereSeite() { WebBrowser1->Navigate("about:blank"); }
+
+void TfrmHaupt::ZeigeErgebnisseite(TVokabel& V) {
+    const auto Vorlage = Ergebnisseite::LeseVorlage(Programmordner + "analyse.htm");
+    const auto Seite = Ergebnisseite::Baue(Vorlage, V, Formenmanager->Formen);
+    const std::string Pfad = Programmordner + "tmp.htm";
+    Ergebnisseite::Schreibe(Pfad, Seite);
+    WebBrowser1->Navigate(Pfad);
+}
