@@ -663,26 +663,20 @@ bool TAdsTable::Eof() const {
 
 std::int32_t TAdsTable::FieldAsInteger(int Position) const {
     const TWert* W = D->Feld(*this, Position);
-    if (!W) return 0;
-    TWert Zahl;
-    switch (W->Typ) {
-    case TWert::LEER: return 0;
-    case TWert::GANZ: Zahl = *W; break;
-    case TWert::REELL: Zahl.Typ = TWert::GANZ; Zahl.Ganz = static_cast<std::int64_t>(std::trunc(W->Reell)); break;
-    case TWert::TEXT:
-    case TWert::BLOB:
+    if (!W || W->Typ == TWert::LEER) return 0;
+    TWert Zahl = *W;
+    if (W->Typ == TWert::TEXT || W->Typ == TWert::BLOB) {
         if (W->Text.find_first_not_of(' ') == std::string::npos) return 0;
-        if (!AlsZahl(W->Text, Zahl)) Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is not an integer");
-        if (Zahl.Typ == TWert::REELL) {
-            Zahl.Typ = TWert::GANZ;
-            Zahl.Ganz = static_cast<std::int64_t>(std::trunc(Zahl.Reell));
+        if (!AlsZahl(W->Text, Zahl)) {
+            Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is not an integer");
         }
-        break;
     }
-    if (Zahl.Ganz < std::numeric_limits<std::int32_t>::min() || Zahl.Ganz > std::numeric_limits<std::int32_t>::max()) {
+    // Fractions are cut off; a value beyond 32 bits is refused.
+    const double Wert = Zahl.Typ == TWert::GANZ ? static_cast<double>(Zahl.Ganz) : std::trunc(Zahl.Reell);
+    if (!(Wert >= std::numeric_limits<std::int32_t>::min() && Wert <= std::numeric_limits<std::int32_t>::max())) {
         Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is out of the integer range");
     }
-    return static_cast<std::int32_t>(Zahl.Ganz);
+    return static_cast<std::int32_t>(Wert);
 }
 
 std::string TAdsTable::FieldAsString(int Position) const {
