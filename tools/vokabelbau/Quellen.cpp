@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace Vokabelbau {
@@ -238,7 +239,18 @@ public:
     }
 
     void Schliesse() {
-        if (E && !E->HatArt) F.Melde(E->Ort, "the entry \"" + E->Vokabel + "\" has no \"art:\" line");
+        if (!E) return;
+        if (!E->HatArt) F.Melde(E->Ort, "the entry \"" + E->Vokabel + "\" has no \"art:\" line");
+        // The store numbers a group that follows a gap as group 1.
+        std::set<std::int32_t> Gruppen;
+        for (const TQuellBedeutung& B : E->Bedeutungen) Gruppen.insert(B.Gruppe);
+        for (const TQuellBedeutung& B : E->Bedeutungen) {
+            if (B.Gruppe > 1 && !Gruppen.count(B.Gruppe - 1)) {
+                F.Melde(B.Ort, "meaning group " + std::to_string(B.Gruppe) + " without group " +
+                                   std::to_string(B.Gruppe - 1) + " in the entry \"" + E->Vokabel + "\"");
+                Gruppen.insert(B.Gruppe - 1); // reported once
+            }
+        }
         E = nullptr;
     }
 
@@ -399,19 +411,22 @@ void LeseVokabeltext(const std::string& Datei, const std::string& Inhalt, TVokab
 }
 
 void LeseSonderformtext(const std::string& Datei, const std::string& Inhalt, TVokabelquellen& Q, TFehlerliste& F) {
-    bool ImBlock = false;
+    enum { VOR_DEM_ERSTEN, GUT, FEHLERHAFT } Block = VOR_DEM_ERSTEN;
     TStichwort Eintrag;
     FuerJedeZeile(Datei, Inhalt, F, [&](const TZeile& Z) {
         if (Z.Schluessel == "vokabel") {
-            ImBlock = LeseStichwort(Z.Ort, Z.Wert, Eintrag, F);
+            Block = LeseStichwort(Z.Ort, Z.Wert, Eintrag, F) ? GUT : FEHLERHAFT;
             return;
         }
-        if (!ImBlock) return F.Melde(Z.Ort, "special form outside a block; a block starts with \"vokabel:\"");
+        if (Block == FEHLERHAFT) return; // reported at its "vokabel:" line
+        if (Block == VOR_DEM_ERSTEN) {
+            return F.Melde(Z.Ort, "special form outside a block; a block starts with \"vokabel:\"");
+        }
         if (!PruefeText(Z.Ort, "the special form", Z.Schluessel, BREITE_SONDERFORM, F)) return;
         for (const std::string& Teil : Teile(Z.Wert, ',')) {
             auto S = std::make_unique<TQuellSonderform>();
+            S->Ort = Z.Ort;
             S->Eintrag = Eintrag;
-            S->Eintrag.Ort = Z.Ort;
             S->Form = Z.Schluessel;
             std::string Fehler;
             if (!Beschreibung(Teil, S->FormID, S->NenntGenus, Fehler)) {

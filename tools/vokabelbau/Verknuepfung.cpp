@@ -131,19 +131,24 @@ void Staemme(const TVokabelquellen& Q, const TStammfunktion& Funktion, TTabellen
 
 void Sonderformen(const TVokabelquellen& Q, const TStichwortverzeichnis& V, TTabelleninhalt& T, TFehlerliste& F) {
     std::set<std::tuple<long, std::string, std::int32_t>> Gesehen;
+    // The entry of each block, looked up (and reported) once.
+    std::map<std::pair<std::string, int>, long> Bloecke;
     for (const auto& S : Q.Sonderformen) {
-        const long Ziel = V.Finde(S->Eintrag, F);
+        const auto Block = std::make_pair(S->Eintrag.Ort.Datei, S->Eintrag.Ort.Zeile);
+        auto It = Bloecke.find(Block);
+        if (It == Bloecke.end()) It = Bloecke.emplace(Block, V.Finde(S->Eintrag, F)).first;
+        const long Ziel = It->second;
         if (Ziel < 0) continue;
         const TQuellEintrag& E = *Q.Eintraege[static_cast<std::size_t>(Ziel)];
         const bool HatGenus = (E.Wortart == "s" || E.Wortart == "p") &&
                               (E.Formen[1] == "m" || E.Formen[1] == "f" || E.Formen[1] == "n" || E.Formen[1] == "p");
         if (S->NenntGenus && HatGenus) {
-            F.Melde(S->Eintrag.Ort, "the form \"" + S->Form + "\" names a gender, but its entry \"" + E.Vokabel +
+            F.Melde(S->Ort, "the form \"" + S->Form + "\" names a gender, but its entry \"" + E.Vokabel +
                                         "\" has the gender \"" + E.Formen[1] + "\", which is added to it");
             continue;
         }
         if (!Gesehen.emplace(Ziel, S->Form, S->FormID).second) {
-            F.Melde(S->Eintrag.Ort, "the special form \"" + S->Form + "\" with this description is listed twice");
+            F.Melde(S->Ort, "the special form \"" + S->Form + "\" with this description is listed twice");
             continue;
         }
         T.Sonderform.push_back({IdVon(static_cast<std::size_t>(Ziel)), S->FormID, S->Form});

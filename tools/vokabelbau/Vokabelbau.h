@@ -88,7 +88,8 @@ struct TQuellEintrag {
 };
 
 struct TQuellSonderform {
-    TStichwort Eintrag;
+    TQuellort Ort;      // the form's line
+    TStichwort Eintrag; // the block's "vokabel:" line
     std::string Form;
     std::int32_t FormID = 0;
     bool NenntGenus = false;
