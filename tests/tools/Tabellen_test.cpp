@@ -289,3 +289,32 @@ TEST_F(Bau, EinFehlschlagLaesstDieAltenTabellenStehen) {
     EXPECT_EQ(Vokabelbau::Baue(Auftrag, Meldungen), 2);
     EXPECT_EQ(Stand(), MitKaputtenEinstellungen);
 }
+
+// A meaning shared with an earlier entry has the smaller id; the store, which
+// takes an entry's meanings by position and then by id, must still see the
+// groups as written.
+TEST_F(Bau, GeteilteBedeutungenLassenDieGruppenStehen) {
+    Quelle("vokabel: a\nart: x -\n1: drei\n1: zwei\n"
+           "vokabel: b\nart: x -\n1: eins\n2: zwei\n3: drei\n3: vier\n"
+           "vokabel: c\nart: x -\n1: zwei\n2: eins\n");
+    ASSERT_EQ(Vokabelbau::Baue(Auftrag, Meldungen), 0) << Meldungen.str();
+    TDatenmanager D(Ordner.Pfad + "P/", Passwort(Ordner.Pfad + "P/"));
+    D.DataModuleCreate();
+    const std::pair<std::int32_t, std::vector<std::string>> FAELLE[] = {
+        {1, {"1.1 drei", "1.2 zwei"}},
+        {2, {"1.1 eins", "2.1 zwei", "3.1 drei", "3.2 vier"}},
+        {3, {"1.1 zwei", "2.1 eins"}},
+    };
+    for (const auto& [Id, Erwartet] : FAELLE) {
+        const auto V = D.GetVokabel(Id);
+        V->SortBedeutungen();
+        std::vector<std::string> Gelesen;
+        for (const auto& B : V->Bedeutungen) {
+            Gelesen.push_back(std::to_string(B->Gruppe) + "." + std::to_string(B->Position) + " " + B->Text);
+        }
+        EXPECT_EQ(Gelesen, Erwartet) << V->Vokabel;
+    }
+    // Entry c shares both rows; only b needed rows of its own.
+    TTabelle T(Auftrag.Datenordner + "/bedeutung.adt", "");
+    EXPECT_EQ(T.Abfrage("SELECT count(*) FROM daten"), std::vector<std::string>{"6"});
+}
