@@ -13,7 +13,10 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <sys/stat.h>
+#include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -66,6 +69,38 @@ int VergleicheText(const std::string& A, const std::string& B, TKollation K) {
         if (a != b) return a < b ? -1 : 1;
     }
     return la == lb ? 0 : (la < lb ? -1 : 1);
+}
+
+// A text in the form in which byte-wise comparison equals comparison by the
+// collation: A-Z folded for NOCASE, trailing blanks removed for RTRIM.
+TWert Normalform(TWert W, TKollation K) {
+    if (W.Typ != TWert::TEXT) return W;
+    if (K == TKollation::NOCASE) {
+        for (char& c : W.Text) c = static_cast<char>(Falte(static_cast<unsigned char>(c)));
+    } else if (K == TKollation::RTRIM) {
+        W.Text.erase(W.Text.find_last_not_of(' ') + 1);
+    }
+    return W;
+}
+
+// A text that is equal for two values exactly when they compare equal
+// (numbers by value, texts and blobs by their bytes).
+std::string Kanon(const TWert& W) {
+    auto MitZahl = [](char Art, const void* Bytes) { return Art + std::string(static_cast<const char*>(Bytes), 8); };
+    switch (W.Typ) {
+    case TWert::GANZ: return MitZahl('i', &W.Ganz);
+    case TWert::REELL: {
+        if (W.Reell >= -9.2e18 && W.Reell <= 9.2e18 && W.Reell == std::trunc(W.Reell)) {
+            const auto G = static_cast<std::int64_t>(W.Reell);
+            return MitZahl('i', &G);
+        }
+        return MitZahl('r', &W.Reell);
+    }
+    case TWert::TEXT: return 't' + W.Text;
+    case TWert::BLOB: return 'b' + W.Text;
+    case TWert::LEER: break;
+    }
+    return "n";
 }
 
 int VergleicheZahl(const TWert& A, const TWert& B) {
@@ -256,6 +291,10 @@ struct TAdsTable::TDaten {
         std::vector<TSegment> Segmente;
         std::vector<std::uint32_t> Reihen; // row numbers in key order
         std::vector<std::uint32_t> Platz;  // row number -> place in Reihen
+        std::vector<TWert> Kopf;           // first key field in normal form, by place
+        // The places [Anfang, Ende) of each value of the first key field, by
+        // its canonical text (see Kanon).
+        std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> Gruppen;
     };
 
     bool Offen = false;
@@ -289,25 +328,29 @@ struct TAdsTable::TDaten {
     void Laden(sqlite3* Db);
     void LadeIndizes(sqlite3* Db);
 
-    // Compares the first Schluessel.size() segments of a row with a key.
-    int VergleicheMitSchluessel(std::size_t Reihe, const TIndex& I, const std::vector<TWert>& S) const {
+    // Compares the key at place P of the index with S on the first S.size()
+    // segments; S[0] is in the first segment's normal form (see Normalform).
+    int VergleicheAn(std::size_t P, const TIndex& I, std::span<const TWert> S) const {
         for (std::size_t k = 0; k < S.size(); ++k) {
             const TSegment& G = I.Segmente[k];
-            int c = Vergleiche(Wert(Reihe, G.Spalte), S[k], G.Kollation);
+            int c = k == 0 ? Vergleiche(I.Kopf[P], S[0], TKollation::BINAER)
+                           : Vergleiche(Wert(I.Reihen[P], G.Spalte), S[k], G.Kollation);
             if (G.Absteigend) c = -c;
             if (c != 0) return c;
         }
         return 0;
     }
-    // The places in [Von, Bis) whose key equals S (on the first S.size() segments).
-    std::pair<std::size_t, std::size_t> Bereich(const TIndex& I, const std::vector<TWert>& S, std::size_t Von,
-                                                std::size_t Bis) const {
-        auto Unten = std::partition_point(I.Reihen.begin() + static_cast<std::ptrdiff_t>(Von),
-                                          I.Reihen.begin() + static_cast<std::ptrdiff_t>(Bis),
-                                          [&](std::uint32_t R) { return VergleicheMitSchluessel(R, I, S) < 0; });
-        auto Oben = std::partition_point(Unten, I.Reihen.begin() + static_cast<std::ptrdiff_t>(Bis),
-                                         [&](std::uint32_t R) { return VergleicheMitSchluessel(R, I, S) <= 0; });
-        return {static_cast<std::size_t>(Unten - I.Reihen.begin()), static_cast<std::size_t>(Oben - I.Reihen.begin())};
+    // The first place in [Von, Bis) whose key is not below S (Dahinter:
+    // not below or equal to S).
+    std::size_t Grenze(const TIndex& I, std::span<const TWert> S, std::size_t Von, std::size_t Bis,
+                       bool Dahinter) const {
+        while (Von < Bis) {
+            const std::size_t Mitte = Von + (Bis - Von) / 2;
+            const int c = VergleicheAn(Mitte, I, S);
+            if (Dahinter ? c <= 0 : c < 0) Von = Mitte + 1;
+            else Bis = Mitte;
+        }
+        return Von;
     }
 
     // Sets the view to the whole table in the order of index Neu (nullptr:
@@ -437,6 +480,18 @@ void TAdsTable::TDaten::LadeIndizes(sqlite3* Db) {
         });
         I.Platz.resize(Zeilen);
         for (std::size_t p = 0; p < Zeilen; ++p) I.Platz[I.Reihen[p]] = static_cast<std::uint32_t>(p);
+        I.Kopf.reserve(Zeilen);
+        for (std::uint32_t R : I.Reihen) I.Kopf.push_back(Normalform(Wert(R, I.Segmente[0].Spalte), I.Segmente[0].Kollation));
+        std::string Vorher;
+        for (std::size_t p = 0; p < Zeilen; ++p) {
+            std::string K = Kanon(I.Kopf[p]);
+            if (p > 0 && K == Vorher) {
+                ++I.Gruppen[K].second;
+            } else {
+                I.Gruppen.try_emplace(K, static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(p + 1));
+            }
+            Vorher = std::move(K);
+        }
         Indizes.push_back(std::move(I));
     }
 }
@@ -510,13 +565,15 @@ void TAdsTable::AdsEnableEncryption(const std::string& Passwort) {
 void TAdsTable::SetIndexName(const std::string& Neu) {
     D->PruefeLesbar(*this);
     const TDaten::TIndex* Gefunden = nullptr;
-    if (!Neu.empty()) {
+    if (D->Index && D->Index->Name == Neu) {
+        Gefunden = D->Index;
+    } else if (!Neu.empty()) {
         for (const auto& I : D->Indizes) {
             if (GleichOhneFall(I.Name, Neu)) Gefunden = &I;
         }
         if (!Gefunden) Fehler(*this, "the index \"" + Neu + "\" does not exist in " + TableName);
     }
-    D->IndexName = Gefunden ? Gefunden->Name : std::string();
+    if (Gefunden != D->Index) D->IndexName = Gefunden ? Gefunden->Name : std::string();
     D->Sicht(Gefunden);
 }
 
@@ -544,10 +601,16 @@ void TAdsTable::SetScoped(bool Wert) {
     if (!D->Index) Fehler(*this, "Cannot activate scope when there is no active index.");
     const auto& I = *D->Index;
     const auto& G = I.Segmente.front();
-    const std::vector<TWert> Von{Schluessel(D->ScopeBeginn, G.Affinitaet)};
-    const std::vector<TWert> Bis{Schluessel(D->ScopeSchluss, G.Affinitaet)};
-    const std::size_t Anfang = D->Bereich(I, Von, 0, D->Zeilen).first;
-    const std::size_t Ende = std::max(Anfang, D->Bereich(I, Bis, Anfang, D->Zeilen).second);
+    const TWert Von = Normalform(Schluessel(D->ScopeBeginn, G.Affinitaet), G.Kollation);
+    std::size_t Anfang = 0, Ende = 0;
+    if (D->ScopeSchluss == D->ScopeBeginn) {
+        const auto Gruppe = I.Gruppen.find(Kanon(Von));
+        if (Gruppe != I.Gruppen.end()) std::tie(Anfang, Ende) = Gruppe->second;
+    } else {
+        const TWert Bis = Normalform(Schluessel(D->ScopeSchluss, G.Affinitaet), G.Kollation);
+        Anfang = D->Grenze(I, {&Von, 1}, 0, D->Zeilen, false);
+        Ende = D->Grenze(I, {&Bis, 1}, Anfang, D->Zeilen, true);
+    }
     D->Anfang = Anfang;
     D->Ende = Ende;
     D->Platz = Anfang;
@@ -567,8 +630,14 @@ bool TAdsTable::FindKey(const std::vector<TSchluesselwert>& Werte) {
     }
     std::vector<TWert> S;
     for (std::size_t k = 0; k < Werte.size(); ++k) S.push_back(Schluessel(Werte[k], I.Segmente[k].Affinitaet));
-    const auto [Unten, Oben] = D->Bereich(I, S, D->Anfang, D->Ende);
-    if (Unten == Oben) return false;
+    S[0] = Normalform(std::move(S[0]), I.Segmente[0].Kollation);
+    // The rows of the first value, then a search on the other fields.
+    const auto Gruppe = I.Gruppen.find(Kanon(S[0]));
+    if (Gruppe == I.Gruppen.end()) return false;
+    const std::size_t Von = std::max<std::size_t>(Gruppe->second.first, D->Anfang);
+    const std::size_t Bis = std::min<std::size_t>(Gruppe->second.second, D->Ende);
+    const std::size_t Unten = S.size() == 1 ? Von : D->Grenze(I, S, Von, Bis, false);
+    if (Unten >= Bis || D->VergleicheAn(Unten, I, S) != 0) return false;
     D->Platz = Unten;
     D->AmEnde = false;
     return true;
@@ -594,26 +663,20 @@ bool TAdsTable::Eof() const {
 
 std::int32_t TAdsTable::FieldAsInteger(int Position) const {
     const TWert* W = D->Feld(*this, Position);
-    if (!W) return 0;
-    TWert Zahl;
-    switch (W->Typ) {
-    case TWert::LEER: return 0;
-    case TWert::GANZ: Zahl = *W; break;
-    case TWert::REELL: Zahl.Typ = TWert::GANZ; Zahl.Ganz = static_cast<std::int64_t>(std::trunc(W->Reell)); break;
-    case TWert::TEXT:
-    case TWert::BLOB:
+    if (!W || W->Typ == TWert::LEER) return 0;
+    TWert Zahl = *W;
+    if (W->Typ == TWert::TEXT || W->Typ == TWert::BLOB) {
         if (W->Text.find_first_not_of(' ') == std::string::npos) return 0;
-        if (!AlsZahl(W->Text, Zahl)) Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is not an integer");
-        if (Zahl.Typ == TWert::REELL) {
-            Zahl.Typ = TWert::GANZ;
-            Zahl.Ganz = static_cast<std::int64_t>(std::trunc(Zahl.Reell));
+        if (!AlsZahl(W->Text, Zahl)) {
+            Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is not an integer");
         }
-        break;
     }
-    if (Zahl.Ganz < std::numeric_limits<std::int32_t>::min() || Zahl.Ganz > std::numeric_limits<std::int32_t>::max()) {
+    // Fractions are cut off; a value beyond 32 bits is refused.
+    const double Wert = Zahl.Typ == TWert::GANZ ? static_cast<double>(Zahl.Ganz) : std::trunc(Zahl.Reell);
+    if (!(Wert >= std::numeric_limits<std::int32_t>::min() && Wert <= std::numeric_limits<std::int32_t>::max())) {
         Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is out of the integer range");
     }
-    return static_cast<std::int32_t>(Zahl.Ganz);
+    return static_cast<std::int32_t>(Wert);
 }
 
 std::string TAdsTable::FieldAsString(int Position) const {

@@ -5,6 +5,7 @@
 #include <unicode/stringpiece.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -14,7 +15,8 @@ namespace {
 icu::Collator* Kollator() {
     static std::unique_ptr<icu::Collator> K = [] {
         UErrorCode Fehler = U_ZERO_ERROR;
-        std::unique_ptr<icu::Collator> C(icu::Collator::createInstance(icu::Locale::getDefault(), Fehler));
+        // The C/POSIX locale's collation (en_US_POSIX) orders by code point, case included; use the root order there.
+        std::unique_ptr<icu::Collator> C(icu::Collator::createInstance(std::strcmp(icu::Locale::getDefault().getVariant(), "POSIX") == 0 ? icu::Locale::getRoot() : icu::Locale::getDefault(), Fehler));
         if (U_FAILURE(Fehler) || !C) {
             Fehler = U_ZERO_ERROR;
             C.reset(icu::Collator::createInstance(icu::Locale::getRoot(), Fehler));

@@ -88,6 +88,19 @@ TEST_F(AdsTabelle, ScopeTakesEqualKeysWithoutRegardToCaseInRowOrder) {
     EXPECT_EQ(Bereich(Sonderform, "form", "ÄRGER"), (std::vector<std::int32_t>{-3}));
 }
 
+TEST_F(AdsTabelle, ScopeFromOneKeyToAnother) {
+    Stamm.SetIndexName("stamm");
+    Stamm.SetScopeBegin("AM");
+    Stamm.SetScopeEnd("b");
+    Stamm.SetScoped(true);
+    Stamm.First();
+    EXPECT_EQ(Rest(Stamm), (std::vector<std::int32_t>{1, 2, 4, 3}));
+    Stamm.SetScoped(false);
+    Stamm.SetScopeEnd("a");
+    Stamm.SetScoped(true);
+    EXPECT_TRUE(Stamm.Eof());
+}
+
 TEST_F(AdsTabelle, EmptyScopeIsAtItsEndAndReadsEmptyValues) {
     EXPECT_TRUE(Bereich(Stamm, "stamm", "nichts").empty());
     EXPECT_TRUE(Stamm.Eof());
@@ -187,6 +200,29 @@ TEST_F(AdsTabelle, ColumnsReadAsIntegerOrTrimmedText) {
     ASSERT_TRUE(Sonderform.FindKey({std::string("Ärger")}));
     EXPECT_EQ(Sonderform.FieldAsInteger(0), -3);
     EXPECT_EQ(Sonderform.FieldAsString(0), "-3");
+}
+
+TEST_F(AdsTabelle, IntegersFromTextAndOtherNumbers) {
+    sqlite3* Db = nullptr;
+    ASSERT_EQ(sqlite3_open((O.Pfad + "werte.adt").c_str(), &Db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(Db,
+                           "CREATE TABLE daten (a); INSERT INTO daten VALUES ('12'), (' -7 '), ('   '), (3.9), (-2147483648),"
+                           " ('abc'), (1e300), (5000000000), (2147483648)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(Db);
+    TAdsTable T("tblWerte", &Verbindung);
+    T.TableName = "werte.adt";
+    T.Open();
+    for (std::int32_t Erwartet : {12, -7, 0, 3, -2147483647 - 1}) {
+        EXPECT_EQ(T.FieldAsInteger(0), Erwartet);
+        T.Next();
+    }
+    EXPECT_THAT(Meldung([&] { T.FieldAsInteger(0); }), AllOf(StartsWith("tblWerte: "), HasSubstr("not an integer")));
+    for (int i = 0; i < 3; ++i) {
+        T.Next();
+        EXPECT_THAT(Meldung([&] { T.FieldAsInteger(0); }), HasSubstr("out of the integer range"));
+    }
 }
 
 TEST_F(AdsTabelle, ComponentErrors) {

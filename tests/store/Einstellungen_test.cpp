@@ -1,0 +1,103 @@
+#include "store/Einstellungen.h"
+#include "tests/platform/Testtabellen.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sys/stat.h>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+const std::string PASSWORT = "abcdefghijklmnopqrs12";
+
+class Einstellungen : public ::testing::Test {
+protected:
+    std::string Datei() const { return O.Pfad + EINSTELLUNGSDATEI; }
+    void Schreibe(const std::string& Inhalt) const { std::ofstream(Datei()) << Inhalt; }
+    std::string Fehler() const {
+        try {
+            TEinstellungen::Lesen(Datei());
+        } catch (const std::runtime_error& F) {
+            return F.what();
+        }
+        ADD_FAILURE() << "no error";
+        return {};
+    }
+    Testtabellen::TOrdner O;
+};
+
+TEST_F(Einstellungen, WrittenWithMode0600AndReadBack) {
+    Schreibe("alt\n");
+    ::chmod(Datei().c_str(), 0666); // an existing file of wider mode is narrowed
+    TEinstellungen E{PASSWORT, STANDARD_WEBSEITE};
+    E.Schreiben(Datei());
+    struct stat Info {};
+    ASSERT_EQ(::stat(Datei().c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 0777, 0600u);
+    const TEinstellungen G = TEinstellungen::Lesen(Datei());
+    EXPECT_EQ(G.Tabellenpasswort, PASSWORT);
+    EXPECT_EQ(G.Webseite, STANDARD_WEBSEITE);
+
+    ::unlink(Datei().c_str());
+    E.Schreiben(Datei());
+    ASSERT_EQ(::stat(Datei().c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 0777, 0600u);
+}
+
+TEST_F(Einstellungen, ReadsCommentsBlankLinesAndBlanksAroundValues) {
+    Schreibe("# Einstellungen\n\n  webseite = https://example.org/dorvalin \r\ntabellenpasswort=" + PASSWORT + "\n");
+    const TEinstellungen E = TEinstellungen::Lesen(Datei());
+    EXPECT_EQ(E.Tabellenpasswort, PASSWORT);
+    EXPECT_EQ(E.Webseite, "https://example.org/dorvalin");
+}
+
+TEST_F(Einstellungen, MalformedFilesNameFileAndLine) {
+    const std::string W = "webseite=https://example.org/dorvalin\n";
+    const struct {
+        std::string Inhalt;
+        const char* Text;
+    } Faelle[] = {
+        {W, "tabellenpasswort is missing"},
+        {"tabellenpasswort=" + PASSWORT + "\n", "webseite is missing"},
+        {W + "tabellenpasswort=abcdefghijklmnopqrs1\n", "line 2"},        // 20 characters
+        {W + "tabellenpasswort=abcdefghijklmnopqrs123\n", "line 2"},      // 22 characters
+        {W + "tabellenpasswort=Abcdefghijklmnopqrs12\n", "line 2"},       // upper case
+        {W + "tabellenpasswort=abcdefghijklmnopqr-12\n", "line 2"},       // other sign
+        {W + "tabellenpasswort=abcdefghijklmnopqrsä2\n", "line 2"},
+        {"\n# x\nnur text\n", "line 3"},
+        {W + "farbe=rot\n", "line 2"},
+        {W + W + "tabellenpasswort=" + PASSWORT + "\n", "line 2"},
+        {"webseite=\ntabellenpasswort=" + PASSWORT + "\n", "line 1"},
+    };
+    for (const auto& F : Faelle) {
+        Schreibe(F.Inhalt);
+        const std::string Text = Fehler();
+        EXPECT_THAT(Text, HasSubstr(Datei())) << F.Inhalt;
+        EXPECT_THAT(Text, HasSubstr(F.Text)) << F.Inhalt;
+        EXPECT_THAT(Text, ::testing::Not(HasSubstr("abcdefghijklmnopqr"))) << "the password is never shown";
+    }
+    ::unlink(Datei().c_str());
+    EXPECT_THAT(Fehler(), HasSubstr(Datei()));
+}
+
+TEST_F(Einstellungen, WritingRefusesAnInvalidPassword) {
+    TEinstellungen E{"kurz", STANDARD_WEBSEITE};
+    EXPECT_THROW(E.Schreiben(Datei()), std::runtime_error);
+}
+
+TEST_F(Einstellungen, NewPasswordsAreValidAndDiffer) {
+    std::set<std::string> Gesehen;
+    for (int i = 0; i < 20; ++i) {
+        const std::string P = TEinstellungen::NeuesPasswort();
+        EXPECT_EQ(P.size(), 21u);
+        EXPECT_EQ(P.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789"), std::string::npos) << P;
+        Gesehen.insert(P);
+    }
+    EXPECT_EQ(Gesehen.size(), 20u);
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// Measures the analysis on a token file (columns: form, lemma, UD part of
+// speech, UD features, ...; one header line), for every token that is not
+// punctuation, a number or a proper name:
+//   - the share of tokens with any result,
+//   - the share whose gold lemma is among the entries found,
+//   - the share where moreover one result of such an entry agrees with the
+//     UD features,
+// and the commonest misses by part of speech and lemma.
+//
+//   auswertung PROGRAMMORDNER TOKENDATEI [--fehler N]
+#include "engine/Formenmanager.h"
+#include "store/Daten.h"
+#include "store/Einstellungen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Teile(const std::string& Zeile, char Trenner) {
+    std::vector<std::string> T;
+    std::string Stueck;
+    std::istringstream S(Zeile);
+    while (std::getline(S, Stueck, Trenner)) T.push_back(Stueck);
+    return T;
+}
+
+// Lemma normalisation: lower case, j -> i, v -> u, homonym digits, hyphens and
+// brackets dropped. A bracketed part gives two variants: with and without it.
+std::set<std::string> Normalformen(const std::string& Lemma) {
+    std::string Mit, Ohne;
+    bool InKlammer = false;
+    for (char c : Lemma) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        if (c == 'j') c = 'i';
+        if (c == 'v') c = 'u';
+        if (c == '(') { InKlammer = true; continue; }
+        if (c == ')') { InKlammer = false; continue; }
+        if (c == '-' || (c >= '0' && c <= '9')) continue;
+        Mit += c;
+        if (!InKlammer) Ohne += c;
+    }
+    return {Mit, Ohne};
+}
+
+std::string Norm(const std::string& S) { return *Normalformen(S).begin(); }
+
+std::map<std::string, std::string> Merkmale(const std::string& Feld) {
+    std::map<std::string, std::string> M;
+    if (Feld == "_") return M;
+    for (const std::string& Paar : Teile(Feld, '|')) {
+        const auto Gleich = Paar.find('=');
+        if (Gleich != std::string::npos) M[Paar.substr(0, Gleich)] = Paar.substr(Gleich + 1);
+    }
+    return M;
+}
+
+bool Hat(const std::string& Liste, const char* Wert) {
+    for (const std::string& W : Teile(Liste, ','))
+        if (W == Wert) return true;
+    return false;
+}
+
+// Does the FormID agree with the UD features? Only features that both can
+// express are compared.
+bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M) {
+    auto Wert = [&M](const char* K) {
+        const auto I = M.find(K);
+        return I == M.end() ? std::string() : I->second;
+    };
+    const std::string VerbForm = Wert("VerbForm");
+    const std::int32_t VN = FormID::GetVerbalnomen(F);
+    static const std::map<std::string, std::int32_t> VERBALNOMEN = {
+        {"Part", 1}, {"Inf", 2}, {"Gdv", 3}, {"Ger", 4}, {"Sup", 5}};
+    if (VerbForm == "Fin") {
+        if (VN != 0 || FormID::GetModus(F) == 0) return false;
+    } else if (!VerbForm.empty()) {
+        const auto I = VERBALNOMEN.find(VerbForm);
+        if (I == VERBALNOMEN.end() || I->second != VN) return false;
+    }
+    const std::string Mood = Wert("Mood");
+    if (!Mood.empty()) {
+        const std::int32_t Soll = Mood == "Ind" ? 1 : Mood == "Sub" ? 2 : Mood == "Imp" ? 3 : -1;
+        if (FormID::GetModus(F) != Soll) return false;
+    }
+    const std::string Person = Wert("Person"), Number = Wert("Number");
+    if (!Person.empty() && VerbForm == "Fin") {
+        const std::int32_t Soll = (Person[0] - '0') + (Number == "Plur" ? 3 : 0);
+        if (FormID::GetPersonNumerus(F) != Soll) return false;
+    }
+    const std::string Tense = Wert("Tense"), Aspect = Wert("Aspect");
+    if (!Tense.empty() && Mood != "Imp") {
+        std::int32_t Soll = 0;
+        if (Tense == "Pres") Soll = 1;
+        else if (Tense == "Past") Soll = Aspect == "Imp" ? 2 : 4;
+        else if (Tense == "Fut") Soll = Aspect == "Perf" ? 6 : 3;
+        else if (Tense == "Pqp") Soll = 5;
+        if (FormID::GetTempus(F) != Soll) return false;
+    }
+    const std::string Voice = Wert("Voice");
+    if (!Voice.empty() && FormID::GetGenusVerbi(F) != 0) {
+        // Deponents: UD marks their forms passive, the program active.
+        const std::int32_t Soll = Voice == "Act" ? 1 : 2;
+        if (FormID::GetGenusVerbi(F) != Soll && Voice != "Pass") return false;
+    }
+    const std::string Case = Wert("Case");
+    if (!Case.empty()) {
+        static const std::map<std::string, std::int32_t> KASUS = {
+            {"Nom", 1}, {"Voc", 1}, {"Gen", 2}, {"Dat", 3}, {"Acc", 4}, {"Abl", 5}};
+        const auto I = KASUS.find(Case);
+        if (I == KASUS.end()) return false;
+        const std::int32_t Soll = I->second + (Number == "Plur" ? 5 : 0);
+        if (FormID::GetKasusNumerus(F) != Soll) return false;
+    }
+    const std::string Gender = Wert("Gender");
+    if (!Gender.empty() && FormID::GetGenus(F) != 0) {
+        static const char* GENERA[] = {"", "Masc", "Fem", "Neut"};
+        if (!Hat(Gender, GENERA[FormID::GetGenus(F)])) return false;
+    }
+    const std::string Degree = Wert("Degree");
+    if (Degree == "Cmp" && FormID::GetSteigerung(F) != 2) return false;
+    if (Degree == "Sup" && FormID::GetSteigerung(F) != 3) return false;
+    return true;
+}
+
+bool Zaehlt(const std::vector<std::string>& T) {
+    static const std::set<std::string> OHNE_LEMMA = {"calendar", "expression", "monetary",
+                                                     "greek.expression"};
+    if (T.size() < 4) return false;
+    if (T[2] == "PUNCT" || T[2] == "NUM" || T[2] == "PROPN" || T[2] == "SYM") return false;
+    return OHNE_LEMMA.count(T[1]) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "Aufruf: auswertung PROGRAMMORDNER TOKENDATEI [--fehler N]\n");
+        return 2;
+    }
+    std::string Ordner = argv[1];
+    if (Ordner.back() != '/') Ordner += '/';
+    int Fehlerzahl = 40;
+    if (argc >= 5 && std::string(argv[3]) == "--fehler") Fehlerzahl = std::atoi(argv[4]);
+
+    try {
+        const TEinstellungen E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
+        TDatenmanager Daten(Ordner, E.Tabellenpasswort);
+        Datenmanager = &Daten;
+        Daten.DataModuleCreate();
+
+        std::ifstream Datei(argv[2]);
+        if (!Datei) throw std::runtime_error(std::string("Die Datei ") + argv[2] + " fehlt.");
+        std::string Zeile;
+        std::getline(Datei, Zeile); // header
+        long Tokens = 0, MitErgebnis = 0, MitLemma = 0, MitForm = 0;
+        std::map<std::string, long> FehltNachArt;
+        std::map<std::string, long> FehltLemma, FalschesLemma;
+        TFormenmanager Engine;
+        while (std::getline(Datei, Zeile)) {
+            const auto T = Teile(Zeile, '\t');
+            if (!Zaehlt(T)) continue;
+            ++Tokens;
+            Engine.Leeren();
+            Engine.Analysiere(T[0]);
+            if (Engine.Formen.empty()) {
+                ++FehltNachArt[T[2] + " ohne Ergebnis"];
+                ++FehltLemma[T[2] + "\t" + T[1]];
+                continue;
+            }
+            ++MitErgebnis;
+            const auto Gold = Normalformen(T[1]);
+            const auto Feats = Merkmale(T[3]);
+            bool LemmaGefunden = false, FormGefunden = false;
+            for (const auto& F : Engine.Formen) {
+                const auto& IDs = Engine.VokabelIDs;
+                const auto I = std::find(IDs.begin(), IDs.end(), std::to_string(F->VokabelID));
+                if (I == IDs.end()) continue;
+                const TVokabel& V = *Engine.Vokabeln[static_cast<std::size_t>(I - IDs.begin())];
+                const std::string Name = Norm(V.GetWortart() == WA_VERB ? V.Form1 : V.Vokabel);
+                if (!Gold.count(Name) && !(V.GetWortart() == WA_VERB && Gold.count(Norm(V.Vokabel))))
+                    continue;
+                LemmaGefunden = true;
+                if (Stimmt(F->FormID, Feats)) FormGefunden = true;
+            }
+            if (LemmaGefunden) ++MitLemma;
+            else {
+                ++FehltNachArt[T[2] + " anderes Lemma"];
+                ++FalschesLemma[T[2] + "\t" + T[1]];
+            }
+            if (FormGefunden) ++MitForm;
+        }
+        Daten.DataModuleDestroy();
+        Datenmanager = nullptr;
+
+        auto Anteil = [Tokens](long n) { return Tokens ? 100.0 * static_cast<double>(n) / static_cast<double>(Tokens) : 0.0; };
+        std::printf("Tokens (ohne Satzzeichen, Zahlen, Eigennamen): %ld\n", Tokens);
+        std::printf("mit Ergebnis:                 %6.2f %%\n", Anteil(MitErgebnis));
+        std::printf("Lemma unter den Ergebnissen:  %6.2f %%\n", Anteil(MitLemma));
+        std::printf("Lemma und Form stimmen:       %6.2f %%\n", Anteil(MitForm));
+        std::printf("\nFehlschläge nach Wortart:\n");
+        std::vector<std::pair<long, std::string>> Liste;
+        for (const auto& [K, n] : FehltNachArt) Liste.push_back({n, K});
+        std::sort(Liste.rbegin(), Liste.rend());
+        for (const auto& [n, K] : Liste) std::printf("%6ld  %s\n", n, K.c_str());
+        for (const auto* Tabelle : {&FehltLemma, &FalschesLemma}) {
+            std::printf(Tabelle == &FehltLemma ? "\nHäufigste Lemmata ohne Ergebnis:\n"
+                                               : "\nHäufigste Lemmata, gefunden nur unter anderem Lemma:\n");
+            std::vector<std::pair<long, std::string>> L;
+            for (const auto& [K, n] : *Tabelle) L.push_back({n, K});
+            std::sort(L.rbegin(), L.rend());
+            for (int i = 0; i < Fehlerzahl && i < static_cast<int>(L.size()); ++i)
+                std::printf("%6ld  %s\n", L[static_cast<std::size_t>(i)].first, L[static_cast<std::size_t>(i)].second.c_str());
+        }
+    } catch (const std::exception& Fehler) {
+        std::fprintf(stderr, "auswertung: %s\n", Fehler.what());
+        return 1;
+    }
+    return 0;
+}
