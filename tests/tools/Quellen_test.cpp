@@ -208,6 +208,8 @@ TEST(Vokabelquellen, FehlerhafteQuellenMitDateiUndZeile) {
         {"empty meaning", "vokabel: a\nart: x -\n1: | nur Zusatz\n", "", "v.txt:3: the meaning is empty"},
         {"empty meaning line", "vokabel: a\nart: x -\n2:\n", "", "v.txt:3: the meaning is empty"},
         {"two notes", "vokabel: a\nart: x -\n1: und | b | c\n", "", "v.txt:3: a meaning takes at most one \"|\""},
+        {"group after a gap", "vokabel: a\nart: x -\n1: und\n3: oder\n3: auch\n", "",
+         "v.txt:4: meaning group 3 without group 2 in the entry \"a\""},
         {"group 0", "vokabel: a\nart: x -\n0: und\n", "", "v.txt:3: meaning group 0"},
         {"empty aid", "vokabel: a\nart: x -\nen:\n", "", "v.txt:3: the aid is empty"},
         {"empty headword", "vokabel:\nart: x -\n", "", "v.txt:1: the headword is empty"},
@@ -222,8 +224,9 @@ TEST(Vokabelquellen, FehlerhafteQuellenMitDateiUndZeile) {
         {"line before entry", "1: und\nvokabel: a\nart: x -\n", "", "v.txt:1: line outside an entry"},
         {"unknown line", "vokabel: a\nart: x -\nla: x\n", "", "v.txt:3: unknown line \"la:\""},
         {"empty stem", "vokabel: a\nart: x -\nstamm: a | \n", "", "v.txt:3: the stem is empty"},
-        {"special form of unknown headword", ROSA, "vokabel: rosam\nrosam: Akk Sg\n",
-         "s.txt:2: no entry has the headword \"rosam\""},
+        {"special forms of an unknown headword", ROSA, "vokabel: rosam\nrosam: Akk Sg\nrosas: Akk Pl, Nom Pl\n",
+         "s.txt:1: no entry has the headword \"rosam\""},
+        {"block with a bad letter", ROSA, "vokabel: rosa [q]\nrosai: Gen Sg\n", "s.txt:1: unknown word-class letter \"q\""},
         {"special form outside a block", ROSA, "rosam: Akk Sg\n", "s.txt:1: special form outside a block"},
         {"unknown description word", ROSA, "vokabel: rosa\nrosai: Gen Singular\n",
          "s.txt:2: unknown word \"Singular\" in the description \"Gen Singular\""},
@@ -239,8 +242,8 @@ TEST(Vokabelquellen, FehlerhafteQuellenMitDateiUndZeile) {
         {"special form too long", ROSA, "vokabel: rosa\n" + std::string(76, 'r') + ": Gen Sg\n",
          "s.txt:2: the special form \"" + std::string(76, 'r') + "\" is longer than 75 bytes"},
         {"special form twice", ROSA, "vokabel: rosa\nrosai: Gen Sg\nrosai: Gen Sg\n", "s.txt:3: the special form \"rosai\" with this description is listed twice"},
-        {"ambiguous special form", "vokabel: a\nart: x -\nvokabel: a\nart: d -\n", "vokabel: a\nb: Adv\n",
-         "s.txt:2: the headword \"a\" names 2 entries"},
+        {"ambiguous special form", "vokabel: a\nart: x -\nvokabel: a\nart: d -\n", "vokabel: a\nb: Adv\nc: Adv\n",
+         "s.txt:1: the headword \"a\" names 2 entries"},
     };
     for (const TFehlerfall& Fall : FAELLE) {
         const auto L = Lies(Fall.Vokabular, Fall.Sonderformen);

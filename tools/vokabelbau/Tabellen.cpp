@@ -4,9 +4,13 @@
 #include "platform/Tabellenverschluesselung.h"
 #include "tools/vokabelbau/Vokabelbau.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -188,8 +192,8 @@ void SchreibeTabellen(const TTabelleninhalt& T, const std::string& Datenordner, 
     fs::path Ziel = fs::absolute(fs::path(Datenordner)).lexically_normal();
     if (Ziel.filename().empty()) Ziel = Ziel.parent_path();
     std::error_code Fehler;
-    fs::create_directories(Ziel, Fehler);
-    if (!fs::is_directory(Ziel)) throw std::runtime_error("cannot make the folder " + Ziel.string());
+    fs::create_directories(Ziel.parent_path(), Fehler);
+    if (fs::exists(Ziel) && !fs::is_directory(Ziel)) throw std::runtime_error(Ziel.string() + " is not a folder");
 
     const TArbeitsordner Arbeit(Ziel);
     for (const TTabellenbau& B : TABELLEN) {
@@ -197,9 +201,17 @@ void SchreibeTabellen(const TTabelleninhalt& T, const std::string& Datenordner, 
         if (B.Verschluesselt) Bytes = Tabellenverschluesselung::Verschluesseln(Bytes, Passwort);
         SchreibeDatei(Arbeit.Pfad / B.Datei, Bytes);
     }
-    for (const TTabellenbau& B : TABELLEN) {
-        fs::rename(Arbeit.Pfad / B.Datei, Ziel / B.Datei, Fehler);
-        if (Fehler) throw std::runtime_error("cannot move " + std::string(B.Datei) + " into " + Ziel.string() + ": " + Fehler.message());
+    fs::permissions(Arbeit.Pfad, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    // The new folder takes the place of the old one in one step; the old one
+    // is left in the working folder's place and removed with it.
+    if (!fs::exists(Ziel)) {
+        fs::rename(Arbeit.Pfad, Ziel, Fehler);
+        if (Fehler) throw std::runtime_error("cannot move the tables to " + Ziel.string() + ": " + Fehler.message());
+        return;
+    }
+    if (renameat2(AT_FDCWD, Arbeit.Pfad.c_str(), AT_FDCWD, Ziel.c_str(), RENAME_EXCHANGE) != 0) {
+        throw std::runtime_error("cannot put the tables in place of " + Ziel.string() + ": " + std::strerror(errno));
     }
 }
 

@@ -2,6 +2,7 @@
 // and the rows of the seven tables made.
 #include "tools/vokabelbau/Vokabelbau.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -82,22 +83,77 @@ void Eintraege(const TVokabelquellen& Q, TTabelleninhalt& T, TFehlerliste& F) {
     }
 }
 
-void Bedeutungen(const TVokabelquellen& Q, TTabelleninhalt& T, TFehlerliste& F) {
-    std::map<std::string, std::int32_t> Ids;
-    for (std::size_t i = 0; i < Q.Eintraege.size(); ++i) {
-        std::map<std::int32_t, std::int32_t> Positionen;
-        for (const TQuellBedeutung& B : Q.Eintraege[i]->Bedeutungen) {
-            auto [It, Neu] = Ids.emplace(B.Text, ERSTE_BEDEUTUNGS_ID + static_cast<std::int32_t>(Ids.size()));
-            if (Neu) {
-                if (It->second > LETZTE_BEDEUTUNGS_ID) {
-                    F.Melde(B.Ort, "more distinct meanings than the builder numbers");
-                    return;
-                }
-                T.Bedeutung.push_back({It->second, B.Text});
-            }
-            T.VokBed.push_back({IdVon(i), It->second, B.Gruppe, ++Positionen[B.Gruppe], B.Zusatz});
-        }
+// The store takes an entry's meanings ordered by position, then by meaning
+// id, and reads a group that comes more than one above the highest group so
+// far as group 1. True when the ids keep every group as written.
+bool GruppenBleiben(const std::vector<TVokBedZeile>& Zeilen) {
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> Reihe;
+    for (const TVokBedZeile& Z : Zeilen) Reihe.emplace_back(Z.Position, Z.BedeutungID, Z.Gruppe);
+    std::sort(Reihe.begin(), Reihe.end());
+    std::int32_t Hoechste = 1;
+    for (const auto& [Position, Id, Gruppe] : Reihe) {
+        if (Gruppe > Hoechste + 1) return false;
+        Hoechste = std::max(Hoechste, Gruppe);
     }
+    return true;
+}
+
+// Each distinct meaning text gets one row, shared by every entry that names
+// it, except where a shared row would make the store read one of the entry's
+// groups as group 1: then the entry's meanings beyond group 1 get rows of
+// their own, numbered in group order.
+class TBedeutungsnummern {
+public:
+    TBedeutungsnummern(TTabelleninhalt& T, TFehlerliste& F) : T(T), F(F) {}
+
+    void Eintrag(std::int32_t VokabelID, const std::vector<TQuellBedeutung>& Bedeutungen) {
+        std::vector<std::size_t> Reihe(Bedeutungen.size());
+        for (std::size_t k = 0; k < Reihe.size(); ++k) Reihe[k] = k;
+        std::stable_sort(Reihe.begin(), Reihe.end(),
+                         [&](std::size_t a, std::size_t b) { return Bedeutungen[a].Gruppe < Bedeutungen[b].Gruppe; });
+        std::map<std::int32_t, std::int32_t> Positionen;
+        std::vector<TVokBedZeile> Zeilen;
+        for (const TQuellBedeutung& B : Bedeutungen) {
+            Zeilen.push_back({VokabelID, 0, B.Gruppe, ++Positionen[B.Gruppe], B.Zusatz});
+        }
+        for (const bool Teilen : {true, false}) {
+            Neue.clear();
+            for (const std::size_t k : Reihe) Zeilen[k].BedeutungID = Nummer(Bedeutungen[k], Teilen || Bedeutungen[k].Gruppe == 1);
+            if (GruppenBleiben(Zeilen)) break;
+        }
+        for (const auto& [Id, Text] : Neue) {
+            if (Id > LETZTE_BEDEUTUNGS_ID) {
+                F.Melde(Bedeutungen.front().Ort, "more distinct meanings than the builder numbers");
+                return;
+            }
+            Ids.emplace(Text, Id);
+            T.Bedeutung.push_back({Id, Text});
+        }
+        T.VokBed.insert(T.VokBed.end(), Zeilen.begin(), Zeilen.end());
+    }
+
+private:
+    TTabelleninhalt& T;
+    TFehlerliste& F;
+    std::map<std::string, std::int32_t> Ids;              // the shared row of each text
+    std::vector<std::pair<std::int32_t, std::string>> Neue; // rows the current entry adds
+
+    std::int32_t Nummer(const TQuellBedeutung& B, bool Teilen) {
+        if (Teilen) {
+            if (const auto It = Ids.find(B.Text); It != Ids.end()) return It->second;
+            for (const auto& [Id, Text] : Neue) {
+                if (Text == B.Text) return Id;
+            }
+        }
+        const std::int32_t Id = ERSTE_BEDEUTUNGS_ID + static_cast<std::int32_t>(T.Bedeutung.size() + Neue.size());
+        Neue.emplace_back(Id, B.Text);
+        return Id;
+    }
+};
+
+void Bedeutungen(const TVokabelquellen& Q, TTabelleninhalt& T, TFehlerliste& F) {
+    TBedeutungsnummern N(T, F);
+    for (std::size_t i = 0; i < Q.Eintraege.size(); ++i) N.Eintrag(IdVon(i), Q.Eintraege[i]->Bedeutungen);
 }
 
 void Merkhilfen(const TVokabelquellen& Q, TTabelleninhalt& T) {
@@ -131,19 +187,24 @@ void Staemme(const TVokabelquellen& Q, const TStammfunktion& Funktion, TTabellen
 
 void Sonderformen(const TVokabelquellen& Q, const TStichwortverzeichnis& V, TTabelleninhalt& T, TFehlerliste& F) {
     std::set<std::tuple<long, std::string, std::int32_t>> Gesehen;
+    // The entry of each block, looked up (and reported) once.
+    std::map<std::pair<std::string, int>, long> Bloecke;
     for (const auto& S : Q.Sonderformen) {
-        const long Ziel = V.Finde(S->Eintrag, F);
+        const auto Block = std::make_pair(S->Eintrag.Ort.Datei, S->Eintrag.Ort.Zeile);
+        auto It = Bloecke.find(Block);
+        if (It == Bloecke.end()) It = Bloecke.emplace(Block, V.Finde(S->Eintrag, F)).first;
+        const long Ziel = It->second;
         if (Ziel < 0) continue;
         const TQuellEintrag& E = *Q.Eintraege[static_cast<std::size_t>(Ziel)];
         const bool HatGenus = (E.Wortart == "s" || E.Wortart == "p") &&
                               (E.Formen[1] == "m" || E.Formen[1] == "f" || E.Formen[1] == "n" || E.Formen[1] == "p");
         if (S->NenntGenus && HatGenus) {
-            F.Melde(S->Eintrag.Ort, "the form \"" + S->Form + "\" names a gender, but its entry \"" + E.Vokabel +
+            F.Melde(S->Ort, "the form \"" + S->Form + "\" names a gender, but its entry \"" + E.Vokabel +
                                         "\" has the gender \"" + E.Formen[1] + "\", which is added to it");
             continue;
         }
         if (!Gesehen.emplace(Ziel, S->Form, S->FormID).second) {
-            F.Melde(S->Eintrag.Ort, "the special form \"" + S->Form + "\" with this description is listed twice");
+            F.Melde(S->Ort, "the special form \"" + S->Form + "\" with this description is listed twice");
             continue;
         }
         T.Sonderform.push_back({IdVon(static_cast<std::size_t>(Ziel)), S->FormID, S->Form});

@@ -88,7 +88,8 @@ struct TQuellEintrag {
 };
 
 struct TQuellSonderform {
-    TStichwort Eintrag;
+    TQuellort Ort;      // the form's line
+    TStichwort Eintrag; // the block's "vokabel:" line
     std::string Form;
     std::int32_t FormID = 0;
     bool NenntGenus = false;
@@ -166,9 +167,10 @@ std::unique_ptr<TVokabel> AlsVokabel(const TVokabelZeile& Z);
 // Step 2: ids, links and special forms resolved; errors go to F.
 TTabelleninhalt Verknuepfe(const TVokabelquellen& Q, TFehlerliste& F, const TStammfunktion& Staemme = {});
 
-// Step 3: writes the seven tables into Datenordner (made when missing):
-// first into a temporary folder beside it, then each file renamed into
-// place. Throws std::runtime_error; then Datenordner is as it was.
+// Step 3: writes the seven tables as the folder Datenordner: first into a
+// temporary folder beside it, which then takes the old folder's place in one
+// step (the old folder and anything else in it is removed). Throws
+// std::runtime_error; then Datenordner is as it was.
 void SchreibeTabellen(const TTabelleninhalt& T, const std::string& Datenordner, const std::string& Passwort);
 
 struct TAuftrag {
