@@ -5,9 +5,31 @@
 //   - the share whose gold lemma is among the entries found,
 //   - the share where moreover one result of such an entry agrees with the
 //     UD features,
-// and the commonest misses by part of speech and lemma.
+// and the commonest misses by part of speech and lemma. With --liste DATEI
+// every miss is written there, one line each: kind, form, lemma, part of
+// speech, features and the headwords that were found.
 //
-//   auswertung PROGRAMMORDNER TOKENDATEI [--fehler N]
+//   auswertung PROGRAMMORDNER TOKENDATEI [--fehler N] [--liste DATEI]
+//
+// Lemmas are compared after normalisation (lower case, j -> i, v -> u,
+// hyphens and homonym digits dropped; a bracketed part gives two variants): a
+// verb by its form 1 (or its headword), every other entry by its headword. A
+// few headwords name the same word as the treebank's lemma under another
+// dictionary convention (LEMMAKONVENTION below).
+//
+// The FormID fields against the UD features (Stimmt); a feature the FormID
+// leaves empty (0) is not compared:
+//   VerbForm  Fin -> Verbalnomen 0 and a mood; Part 1, Inf 2, Gdv 3, Ger 4, Sup 5
+//   Mood      Ind -> Modus 1, Sub 2, Imp 3
+//   Person+Number (finite forms) -> PersonNumerus 1..3 Sing, 4..6 Plur
+//   Tense(+Aspect)  Pres 1, Past+Imp 2, Past(+Perf) 4, Fut 3, Fut+Perf 6, Pqp 5;
+//             imperatives: Pres -> Imperativ I (Tempus 1), Fut -> II (Tempus 2)
+//   Voice     Act 1, Pass 2; a deponent's forms are active in the program and
+//             passive in UD, so Pass also takes 1 there (semi-deponents either)
+//   Case+Number  Nom (and Voc, the program has no vocative) 1, Gen 2, Dat 3,
+//             Acc 4, Abl 5; Plur adds 5
+//   Gender    Masc 1, Fem 2, Neut 3 (UD may list several: "Fem,Masc")
+//   Degree    Pos -> Steigerung 0 or 1, Cmp 2, Sup 3
 #include "engine/Formenmanager.h"
 #include "store/Daten.h"
 #include "store/Einstellungen.h"
@@ -52,6 +74,22 @@ std::set<std::string> Normalformen(const std::string& Lemma) {
 
 std::string Norm(const std::string& S) { return *Normalformen(S).begin(); }
 
+// Treebank lemma -> the program's headword for the same word (normalised).
+const std::map<std::string, std::string> LEMMAKONVENTION = {
+    {"se", "sui"},   // reflexive pronoun: sui, sibi, se
+    {"ab", "a"},     // a, ab, abs: one preposition
+    {"atque", "ac"}, // ac is atque before consonants
+};
+
+bool IstLemma(const std::set<std::string>& Gold, const std::string& Name) {
+    if (Gold.count(Name)) return true;
+    for (const std::string& G : Gold) {
+        const auto I = LEMMAKONVENTION.find(G);
+        if (I != LEMMAKONVENTION.end() && I->second == Name) return true;
+    }
+    return false;
+}
+
 std::map<std::string, std::string> Merkmale(const std::string& Feld) {
     std::map<std::string, std::string> M;
     if (Feld == "_") return M;
@@ -70,7 +108,7 @@ bool Hat(const std::string& Liste, const char* Wert) {
 
 // Does the FormID agree with the UD features? Only features that both can
 // express are compared.
-bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M) {
+bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M, const TVokabel& V) {
     auto Wert = [&M](const char* K) {
         const auto I = M.find(K);
         return I == M.end() ? std::string() : I->second;
@@ -96,7 +134,9 @@ bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M) {
         if (FormID::GetPersonNumerus(F) != Soll) return false;
     }
     const std::string Tense = Wert("Tense"), Aspect = Wert("Aspect");
-    if (!Tense.empty() && Mood != "Imp") {
+    if (!Tense.empty() && Mood == "Imp") {
+        if (FormID::GetTempus(F) != (Tense == "Fut" ? 2 : 1)) return false;
+    } else if (!Tense.empty()) {
         std::int32_t Soll = 0;
         if (Tense == "Pres") Soll = 1;
         else if (Tense == "Past") Soll = Aspect == "Imp" ? 2 : 4;
@@ -107,8 +147,11 @@ bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M) {
     const std::string Voice = Wert("Voice");
     if (!Voice.empty() && FormID::GetGenusVerbi(F) != 0) {
         // Deponents: UD marks their forms passive, the program active.
-        const std::int32_t Soll = Voice == "Act" ? 1 : 2;
-        if (FormID::GetGenusVerbi(F) != Soll && Voice != "Pass") return false;
+        const std::int32_t GV = FormID::GetGenusVerbi(F);
+        const bool Deponens = V.IsDeponens() || V.IsSemideponens();
+        const bool Passt = Voice == "Act" ? GV == 1 || (V.IsSemideponens() && GV == 2)
+                                          : GV == 2 || (Deponens && GV == 1);
+        if (!Passt) return false;
     }
     const std::string Case = Wert("Case");
     if (!Case.empty()) {
@@ -125,6 +168,7 @@ bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M) {
         if (!Hat(Gender, GENERA[FormID::GetGenus(F)])) return false;
     }
     const std::string Degree = Wert("Degree");
+    if (Degree == "Pos" && FormID::GetSteigerung(F) > 1) return false;
     if (Degree == "Cmp" && FormID::GetSteigerung(F) != 2) return false;
     if (Degree == "Sup" && FormID::GetSteigerung(F) != 3) return false;
     return true;
@@ -142,13 +186,22 @@ bool Zaehlt(const std::vector<std::string>& T) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "Aufruf: auswertung PROGRAMMORDNER TOKENDATEI [--fehler N]\n");
+        std::fprintf(stderr, "Aufruf: auswertung PROGRAMMORDNER TOKENDATEI [--fehler N] [--liste DATEI]\n");
         return 2;
     }
     std::string Ordner = argv[1];
     if (Ordner.back() != '/') Ordner += '/';
     int Fehlerzahl = 40;
-    if (argc >= 5 && std::string(argv[3]) == "--fehler") Fehlerzahl = std::atoi(argv[4]);
+    std::string Listendatei;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        const std::string Option = argv[i];
+        if (Option == "--fehler") Fehlerzahl = std::atoi(argv[i + 1]);
+        else if (Option == "--liste") Listendatei = argv[i + 1];
+        else {
+            std::fprintf(stderr, "auswertung: unbekannte Option %s\n", argv[i]);
+            return 2;
+        }
+    }
 
     try {
         const TEinstellungen E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
@@ -163,6 +216,11 @@ int main(int argc, char** argv) {
         long Tokens = 0, MitErgebnis = 0, MitLemma = 0, MitForm = 0;
         std::map<std::string, long> FehltNachArt;
         std::map<std::string, long> FehltLemma, FalschesLemma;
+        std::ofstream Fehlerliste;
+        if (!Listendatei.empty()) {
+            Fehlerliste.open(Listendatei);
+            if (!Fehlerliste) throw std::runtime_error("Die Datei " + Listendatei + " kann nicht geschrieben werden.");
+        }
         TFormenmanager Engine;
         while (std::getline(Datei, Zeile)) {
             const auto T = Teile(Zeile, '\t');
@@ -173,22 +231,25 @@ int main(int argc, char** argv) {
             if (Engine.Formen.empty()) {
                 ++FehltNachArt[T[2] + " ohne Ergebnis"];
                 ++FehltLemma[T[2] + "\t" + T[1]];
+                if (Fehlerliste) Fehlerliste << "ohne\t" << T[0] << '\t' << T[1] << '\t' << T[2] << '\t' << T[3] << "\t\n";
                 continue;
             }
             ++MitErgebnis;
             const auto Gold = Normalformen(T[1]);
             const auto Feats = Merkmale(T[3]);
             bool LemmaGefunden = false, FormGefunden = false;
+            std::set<std::string> Gefunden;
             for (const auto& F : Engine.Formen) {
                 const auto& IDs = Engine.VokabelIDs;
                 const auto I = std::find(IDs.begin(), IDs.end(), std::to_string(F->VokabelID));
                 if (I == IDs.end()) continue;
                 const TVokabel& V = *Engine.Vokabeln[static_cast<std::size_t>(I - IDs.begin())];
                 const std::string Name = Norm(V.GetWortart() == WA_VERB ? V.Form1 : V.Vokabel);
-                if (!Gold.count(Name) && !(V.GetWortart() == WA_VERB && Gold.count(Norm(V.Vokabel))))
+                Gefunden.insert(V.Vokabel);
+                if (!IstLemma(Gold, Name) && !(V.GetWortart() == WA_VERB && IstLemma(Gold, Norm(V.Vokabel))))
                     continue;
                 LemmaGefunden = true;
-                if (Stimmt(F->FormID, Feats)) FormGefunden = true;
+                if (Stimmt(F->FormID, Feats, V)) FormGefunden = true;
             }
             if (LemmaGefunden) ++MitLemma;
             else {
@@ -196,6 +257,12 @@ int main(int argc, char** argv) {
                 ++FalschesLemma[T[2] + "\t" + T[1]];
             }
             if (FormGefunden) ++MitForm;
+            if (Fehlerliste && !FormGefunden) {
+                Fehlerliste << (LemmaGefunden ? "form" : "lemma") << '\t' << T[0] << '\t' << T[1] << '\t' << T[2] << '\t'
+                      << T[3] << '\t';
+                for (const std::string& G : Gefunden) Fehlerliste << G << ' ';
+                Fehlerliste << '\n';
+            }
         }
         Daten.DataModuleDestroy();
         Datenmanager = nullptr;
