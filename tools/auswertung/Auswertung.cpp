@@ -15,7 +15,10 @@
 // hyphens and homonym digits dropped; a bracketed part gives two variants): a
 // verb by its form 1 (or its headword), every other entry by its headword. A
 // few headwords name the same word as the treebank's lemma under another
-// dictionary convention (LEMMAKONVENTION below).
+// dictionary convention (LEMMAKONVENTION below). The treebank lemmatises an
+// adverb built from an adjective as a word of its own (tenuiter, laute): a
+// positive adverb form found under its adjective counts for the lemma that
+// is the form itself.
 //
 // The FormID fields against the UD features (Stimmt); a feature the FormID
 // leaves empty (0) is not compared:
@@ -29,7 +32,7 @@
 //   Case+Number  Nom (and Voc, the program has no vocative) 1, Gen 2, Dat 3,
 //             Acc 4, Abl 5; Plur adds 5
 //   Gender    Masc 1, Fem 2, Neut 3 (UD may list several: "Fem,Masc")
-//   Degree    Pos -> Steigerung 0 or 1, Cmp 2, Sup 3
+//   Degree    Pos -> Steigerung 1, Cmp 2, Sup 3
 #include "engine/Formenmanager.h"
 #include "store/Daten.h"
 #include "store/Einstellungen.h"
@@ -79,6 +82,8 @@ const std::map<std::string, std::string> LEMMAKONVENTION = {
     {"se", "sui"},   // reflexive pronoun: sui, sibi, se
     {"ab", "a"},     // a, ab, abs: one preposition
     {"atque", "ac"}, // ac is atque before consonants
+    {"ex", "e"},     // e, ex: one preposition
+    {"plerusque", "plerique"}, // the program's headword is the plural
 };
 
 bool IstLemma(const std::set<std::string>& Gold, const std::string& Name) {
@@ -168,9 +173,11 @@ bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M, const T
         if (!Hat(Gender, GENERA[FormID::GetGenus(F)])) return false;
     }
     const std::string Degree = Wert("Degree");
-    if (Degree == "Pos" && FormID::GetSteigerung(F) > 1) return false;
-    if (Degree == "Cmp" && FormID::GetSteigerung(F) != 2) return false;
-    if (Degree == "Sup" && FormID::GetSteigerung(F) != 3) return false;
+    const std::int32_t Grad = FormID::GetSteigerung(F);
+    if (!Degree.empty() && Grad != 0) {
+        const std::int32_t Soll = Degree == "Cmp" ? 2 : Degree == "Sup" ? 3 : 1;
+        if (Grad != Soll && !(Soll == 1 && Grad == 0)) return false;
+    }
     return true;
 }
 
@@ -246,7 +253,10 @@ int main(int argc, char** argv) {
                 const TVokabel& V = *Engine.Vokabeln[static_cast<std::size_t>(I - IDs.begin())];
                 const std::string Name = Norm(V.GetWortart() == WA_VERB ? V.Form1 : V.Vokabel);
                 Gefunden.insert(V.Vokabel);
-                if (!IstLemma(Gold, Name) && !(V.GetWortart() == WA_VERB && IstLemma(Gold, Norm(V.Vokabel))))
+                const bool Adverbform = FormID::IstAdverb(F->FormID) && FormID::GetSteigerung(F->FormID) <= 1 &&
+                                        Gold.count(Norm(T[0]));
+                if (!Adverbform && !IstLemma(Gold, Name) &&
+                    !(V.GetWortart() == WA_VERB && IstLemma(Gold, Norm(V.Vokabel))))
                     continue;
                 LemmaGefunden = true;
                 if (Stimmt(F->FormID, Feats, V)) FormGefunden = true;
