@@ -3,6 +3,7 @@
 // Builds the seven vocabulary tables in the data folder from the sources. A
 // source folder that does not exist holds nothing. The settings file gives the
 // table password; when it is missing, it is made with a new password.
+#include "engine/Staemme.h"
 #include "tools/vokabelbau/Vokabelbau.h"
 
 #include <cstring>
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
     Vokabelbau::TAuftrag A;
+    A.Staemme = BerechneStaemme;
     const std::pair<const char*, std::string*> OPTIONEN[] = {{"--vokabular", &A.Vokabularordner},
                                                              {"--sonderformen", &A.Sonderformordner},
                                                              {"--daten", &A.Datenordner},
