@@ -94,7 +94,10 @@ TVirtualStringTree::TVirtualStringTree(QWidget* Parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setStyleSheet("QTreeView::item { border-bottom: 1px solid palette(midlight); }");
+    // Horizontal grid lines. A style sheet for the items takes over their
+    // whole painting, so the selection's colours are given with it.
+    setStyleSheet("QTreeView::item { border-bottom: 1px solid palette(midlight); }"
+                  "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& Neu, const QItemSelection&) {
                 TVirtualNode* N = nullptr;
