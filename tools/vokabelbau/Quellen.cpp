@@ -52,8 +52,11 @@ const TSprache SPRACHEN[] = {
 };
 
 // The words of a special form's description. A word fills the fields of its
-// mask with its bits; the case words and the numbers combine into KasusNumerus.
+// mask with its bits; the case words and the numbers combine into KasusNumerus
+// (their masks, above the FormID's bits, only mark the field as filled).
 enum class TWortArt { FELD, KASUS, NUMERUS };
+constexpr std::int32_t M_KASUS = 1 << 29;
+constexpr std::int32_t M_NUMERUS = 1 << 30;
 struct TBeschreibungswort {
     const char* Wort;
     TWortArt Art;
@@ -87,13 +90,13 @@ const TBeschreibungswort BESCHREIBUNGSWOERTER[] = {
     {"Gerund", TWortArt::FELD, M_VERBALNOMEN, GERUNDIUM},
     {"Sup1", TWortArt::FELD, M_VERBALNOMEN | M_PERSONNUMERUS, SUPINUM | PersonNumerus(1)},
     {"Sup2", TWortArt::FELD, M_VERBALNOMEN | M_PERSONNUMERUS, SUPINUM | PersonNumerus(2)},
-    {"Nom", TWortArt::KASUS, 0, 1},
-    {"Gen", TWortArt::KASUS, 0, 2},
-    {"Dat", TWortArt::KASUS, 0, 3},
-    {"Akk", TWortArt::KASUS, 0, 4},
-    {"Abl", TWortArt::KASUS, 0, 5},
-    {"Sg", TWortArt::NUMERUS, 0, 0},
-    {"Pl", TWortArt::NUMERUS, 0, 5},
+    {"Nom", TWortArt::KASUS, M_KASUS, 1},
+    {"Gen", TWortArt::KASUS, M_KASUS, 2},
+    {"Dat", TWortArt::KASUS, M_KASUS, 3},
+    {"Akk", TWortArt::KASUS, M_KASUS, 4},
+    {"Abl", TWortArt::KASUS, M_KASUS, 5},
+    {"Sg", TWortArt::NUMERUS, M_NUMERUS, 0},
+    {"Pl", TWortArt::NUMERUS, M_NUMERUS, 5},
     {"m", TWortArt::FELD, M_GENUS, MASKULINUM},
     {"f", TWortArt::FELD, M_GENUS, FEMININUM},
     {"n", TWortArt::FELD, M_GENUS, NEUTRUM},
@@ -366,7 +369,7 @@ bool Beschreibung(const std::string& Text, std::int32_t& Ergebnis, bool& NenntGe
     NenntGenus = false;
     std::int32_t Belegt = 0;
     std::int32_t Kasus = 0;
-    std::int32_t Numerus = -1;
+    std::int32_t Numerus = 0;
     bool Woerter = false;
     for (const std::string& Wort : Teile(Text, ' ')) {
         if (Wort.empty()) continue;
@@ -377,26 +380,23 @@ bool Beschreibung(const std::string& Text, std::int32_t& Ergebnis, bool& NenntGe
             Fehler = "unknown word \"" + Wort + "\" in the description \"" + Text + "\"";
             return false;
         }
-        std::int32_t& Feld = W->Art == TWortArt::KASUS ? Kasus : Numerus;
-        const bool Doppelt = W->Art == TWortArt::FELD ? (Belegt & W->Maske) != 0
-                                                      : (W->Art == TWortArt::KASUS ? Kasus != 0 : Numerus >= 0);
-        if (Doppelt) {
+        if ((Belegt & W->Maske) != 0) {
             Fehler = "\"" + Wort + "\" fills a field that another word of \"" + Text + "\" has filled";
             return false;
         }
-        if (W->Art == TWortArt::FELD) {
-            Belegt |= W->Maske;
-            Ergebnis |= W->Bits;
-            NenntGenus = NenntGenus || W->Maske == M_GENUS;
-        } else {
-            Feld = W->Bits;
+        Belegt |= W->Maske;
+        switch (W->Art) {
+        case TWortArt::FELD: Ergebnis |= W->Bits; break;
+        case TWortArt::KASUS: Kasus = W->Bits; break;
+        case TWortArt::NUMERUS: Numerus = W->Bits; break;
         }
     }
+    NenntGenus = (Belegt & M_GENUS) != 0;
     if (!Woerter) {
         Fehler = "an empty description";
         return false;
     }
-    if ((Kasus != 0) != (Numerus >= 0)) {
+    if (((Belegt & M_KASUS) != 0) != ((Belegt & M_NUMERUS) != 0)) {
         Fehler = "the description \"" + Text + "\" needs both a case (Nom Gen Dat Akk Abl) and Sg or Pl";
         return false;
     }

@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
         }
         if (Ziel == nullptr || i + 1 >= argc) {
             std::cerr << "vokabelbau: unknown or incomplete option \"" << argv[i] << "\"\n";
-            Ziel = nullptr;
             A.Datenordner.clear();
             break;
         }
