@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include <algorithm>
@@ -113,7 +114,10 @@ void TfrmHaupt::BaueKomponenten() {
     auto* Seite = new QHBoxLayout(Panel2);
     Seite->setContentsMargins(0, 0, 0, 0);
     WebBrowser1 = new TWebBrowser(Panel2);
-    WebBrowser1->viewport()->setProperty("Fensterklasse", BROWSERFENSTERKLASSE);
+    // The page and its scroll bars are the browser's own window.
+    for (QWidget* Teil : {WebBrowser1->viewport(), static_cast<QWidget*>(WebBrowser1->verticalScrollBar()),
+                          static_cast<QWidget*>(WebBrowser1->horizontalScrollBar())})
+        Teil->setProperty("Fensterklasse", BROWSERFENSTERKLASSE);
     Seite->addWidget(WebBrowser1);
     Splitter1->addWidget(VSTVokabeln);
     Splitter1->addWidget(Panel2);

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QImage>
+#include <QScrollBar>
 #include <QTest>
 
 #include <filesystem>
@@ -19,6 +22,7 @@
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 
@@ -213,6 +217,12 @@ TEST_F(Fenster, ErsterKnotenGewaehltUndSeineSeiteGebaut) {
     EXPECT_THAT(Html, HasSubstr("<IMG src=\"deutschland.bmp\"></TD><TD>Laudatio</TD>"));
     EXPECT_THAT(Html, HasSubstr("<TR><TD valign=\"top\">1)</TD><TD>\r\nloben, preisen\r\n</TD></TR>"));
     EXPECT_THAT(F->WebBrowser1->toPlainText().toStdString(), HasSubstr("laudare"));
+    // Pictures named bare are looked for beside the page.
+    QImage Flagge(20, 12, QImage::Format_RGB32);
+    Flagge.fill(Qt::red);
+    ASSERT_TRUE(Flagge.save(QString::fromStdString(Ordner + "deutschland.bmp")));
+    EXPECT_TRUE(F->WebBrowser1->loadResource(QTextDocument::ImageResource, QUrl("deutschland.bmp")).isValid());
+    EXPECT_FALSE(F->WebBrowser1->loadResource(QTextDocument::ImageResource, QUrl("italien.bmp")).isValid());
     // The search text is selected, so that the next typing replaces it.
     EXPECT_EQ(F->edtSuchen->selectedText(), "laudat");
 }
@@ -238,11 +248,16 @@ TEST_F(Fenster, KindknotenZeigtDieSeiteDerVerweisvokabel) {
     F->VSTVokabeln->Select(Verweis);
     EXPECT_EQ(F->GetAktuelleVokabel()->Vokabel, "benevolus");
     EXPECT_THAT(Ergebnisseite(), HasSubstr("<FONT color=\"#808080\"><I>Keine Formen erkannt</I></FONT>"));
+    EXPECT_THAT(F->WebBrowser1->toPlainText().toStdString(), HasSubstr("benevolus"));
     // Selecting the first entry again loads it and builds its page afresh.
     fs::remove(Ordner + "tmp.htm");
     F->VSTVokabeln->Select(F->VSTVokabeln->GetFirst());
     EXPECT_EQ(F->GetAktuelleVokabel()->Vokabel, "bonus");
     EXPECT_THAT(Ergebnisseite(), HasSubstr("<h1>bonus</h1>"));
+    // The same path, shown anew with the rewritten file.
+    EXPECT_EQ(Seite(), Ordner + "tmp.htm");
+    EXPECT_THAT(F->WebBrowser1->toPlainText().toStdString(), HasSubstr("bonus"));
+    EXPECT_THAT(F->WebBrowser1->toPlainText().toStdString(), Not(HasSubstr("benevolus")));
 }
 
 TEST_F(Fenster, NichtsGefundenZeigtLeereSeiteDannNoresult) {
@@ -291,8 +306,8 @@ TEST_F(Fenster, RechtsklickNurAufDerSeiteVerschluckt) {
         QWidget* W;
         bool Verschluckt;
     };
-    for (const TZiel& Z : {TZiel{F->WebBrowser1->viewport(), true}, TZiel{F->edtSuchen, false},
-                           TZiel{F->VSTVokabeln->viewport(), false}}) {
+    for (const TZiel& Z : {TZiel{F->WebBrowser1->viewport(), true}, TZiel{F->WebBrowser1->verticalScrollBar(), true},
+                           TZiel{F->edtSuchen, false}, TZiel{F->VSTVokabeln->viewport(), false}}) {
         TEmpfang Druck(Z.W, QEvent::MouseButtonPress), Menue(Z.W, QEvent::ContextMenu);
         QTest::mousePress(Z.W, Qt::RightButton, {}, QPoint(5, 5));
         QTest::mouseRelease(Z.W, Qt::RightButton, {}, QPoint(5, 5));
@@ -305,6 +320,16 @@ TEST_F(Fenster, RechtsklickNurAufDerSeiteVerschluckt) {
     TEmpfang Links(F->WebBrowser1->viewport(), QEvent::MouseButtonPress);
     QTest::mouseClick(F->WebBrowser1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(Links.Anzahl, 1);
+}
+
+TEST_F(Fenster, OnlineOeffnetDieAdresseDerEinstellung) {
+    // The handler stands in for the user's browser: a page pane that takes
+    // the address as its source.
+    QTextBrowser Browser;
+    QDesktopServices::setUrlHandler("https", &Browser, "setSource");
+    QTest::mouseClick(F->btnOnline, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(Browser.source(), QUrl("https://www.dorvalin.example/dorvalin"));
 }
 
 TEST_F(Fenster, TabellenfehlerBeiDerSucheWirdGezeigtUndUeberstanden) {
