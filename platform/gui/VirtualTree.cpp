@@ -7,7 +7,8 @@
 // The model asks the tree's owner for every caption and picture it shows.
 class TVirtualTreeModell : public QAbstractItemModel {
 public:
-    explicit TVirtualTreeModell(TVirtualStringTree& Baum) : Baum(Baum) {}
+    // The tree owns its model.
+    explicit TVirtualTreeModell(TVirtualStringTree& Baum) : QAbstractItemModel(&Baum), Baum(Baum) {}
 
     QModelIndex index(int Zeile, int Spalte, const QModelIndex& Eltern) const override {
         if (Spalte != 0 || Zeile < 0) return {};
