@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -53,7 +55,7 @@ std::string Vokabularordner() {
 // is written there.
 struct TUmgebung {
     std::string Vokabular = Vokabularordner();
-    std::string Ordner = (fs::temp_directory_path() / "dorvalin_bench_suche").string() + "/";
+    std::string Ordner = (fs::temp_directory_path() / ("dorvalin_bench_suche_" + std::to_string(::getpid()))).string() + "/";
     std::unique_ptr<TfrmHaupt> Fenster;
     std::unique_ptr<TDatenmanager> Daten;
 

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <tuple>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -181,7 +182,16 @@ TEST_F(Fenster, SucheListetJedeVokabelEinmalMitIhrenVerweisen) {
     EXPECT_THAT(Meldungen, IsEmpty());
 
     // Several results of one entry give one node; bonus shows its cross-reference.
+    // The next search frees the data of every node it removes.
+    std::vector<std::string> Freigegeben;
+    const auto FreeNode = F->VSTVokabeln->OnFreeNode;
+    F->VSTVokabeln->OnFreeNode = [&](TVirtualStringTree* S, TVirtualNode* N) {
+        Freigegeben.push_back(static_cast<const TBasicNodeData*>(*S->GetNodeData(N))->Text);
+        FreeNode(S, N);
+        EXPECT_EQ(*S->GetNodeData(N), nullptr);
+    };
     Suche("bonum");
+    EXPECT_THAT(Freigegeben, ::testing::UnorderedElementsAre("regere", "rex"));
     EXPECT_THAT(Baum(), ElementsAre(TKnoten{0, "bonus", ID("bonus"), 0}, TKnoten{1, "benevolus", ID("benevolus"), 10}));
 
     // The tree paints what the window's events give.
