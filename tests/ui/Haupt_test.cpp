@@ -191,6 +191,7 @@ TEST_F(Fenster, SucheListetJedeVokabelEinmalMitIhrenVerweisen) {
         EXPECT_EQ(*S->GetNodeData(N), nullptr);
     };
     Suche("bonum");
+    F->VSTVokabeln->OnFreeNode = FreeNode;
     EXPECT_THAT(Freigegeben, ::testing::UnorderedElementsAre("regere", "rex"));
     EXPECT_THAT(Baum(), ElementsAre(TKnoten{0, "bonus", ID("bonus"), 0}, TKnoten{1, "benevolus", ID("benevolus"), 10}));
 
