@@ -415,6 +415,11 @@ def gleich(wert, erwartet):
     return wert in erwartet or wert == "X" or (wert == "C" and bool(set(erwartet) & {"M", "F"}))
 
 
+VORSILBEN = set("a ab abs ad af ag al am an ap ar as at co com con col cor de di dis dif ex e ef in im il ir "
+                "ob of op per prae pro prod re red sub suf sup sus trans tra circum inter praeter intro "
+                "super ante post".split())
+
+
 def eigenes_lemma(a, keys, stichwort):
     """Whether analysis a belongs to the entry: whitakers names no lemma or the
     form itself (its list of unique forms), shares a principal part with the
@@ -425,7 +430,8 @@ def eigenes_lemma(a, keys, stichwort):
     if len(l.schluessel) == 1 and norm(a.form) in l.schluessel:
         return True
     infinitiv = norm(l.teile[1]) if l.wortart == "V" and len(l.teile) > 1 else ""
-    return len(infinitiv) >= 3 and norm(stichwort).endswith(infinitiv)
+    wort = norm(stichwort)
+    return len(infinitiv) >= 3 and wort.endswith(infinitiv) and wort[: -len(infinitiv)] in VORSILBEN
 
 
 def kandidaten(antwort, e, wortart, keys):
