@@ -475,10 +475,13 @@ def angebot(kand, n=4):
 
 
 class Pruefung:
-    def __init__(self, antworten, collatinus):
+    def __init__(self, antworten, collatinus, eintraege):
         self.antworten = antworten
         self.col = collatinus
         self.befunde = []
+        self.index = defaultdict(list)  # normalised headword -> entries
+        for e in eintraege:
+            self.index[norm(e.stichwort)].append(e)
 
     def melde(self, art, e, zeile, text, form="", stichwort=None):
         self.befunde.append(Befund(art, e.datei, zeile, stichwort or e.stichwort, text, form))
@@ -497,9 +500,24 @@ class Pruefung:
             return None
         kand = kandidaten(antwort, e, wortart, keys or schluessel_von(e))
         if not kand:
-            self.melde(art, e, zeile, "%s '%s' nur als %s%s" % (was, form, fremde(antwort), zusatz), form)
+            self.melde(art, e, zeile, "%s '%s' nur als %s%s%s"
+                       % (was, form, fremde(antwort), zusatz,
+                          self.doppelt(e, antwort) if art == "fremdes-lemma" else ""), form)
             return None
         return kand
+
+    def doppelt(self, e, antwort):
+        """Another entry of the sources that whitakers' lemma names (a second
+        spelling of the same word)."""
+        for a in antwort.analysen:
+            l = a.lemma
+            if not l.bekannt() or not passt(a, KLASSEN_WORTART.get(e.wortart)):
+                continue
+            kopf = l.teile[1] if l.wortart == "V" and len(l.teile) > 1 else l.teile[0]
+            for andere in self.index.get(norm(kopf), []):
+                if andere is not e and andere.wortart == e.wortart:
+                    return " (die Quellen haben auch '%s': %s:%d)" % (andere.stichwort, andere.datei, andere.zeile)
+        return ""
 
     def c_hinweis(self, e, was):
         if was != "Stichwort" or not self.col.finde(e.stichwort):
@@ -839,7 +857,7 @@ def main():
     antworten = frage_whitakers(woerter, programm)
     col = Collatinus(args.collatinus)
 
-    pruefung = Pruefung(antworten, col)
+    pruefung = Pruefung(antworten, col, eintraege)
     nach_stichwort = defaultdict(list)
     for e in eintraege:
         nach_stichwort[e.stichwort].append(e)
