@@ -475,7 +475,8 @@ def angebot(kand, n=4):
 
 
 class Pruefung:
-    def __init__(self, antworten, collatinus, eintraege):
+    def __init__(self, antworten, collatinus, eintraege, mit_sonderformen=()):
+        self.mit_sonderformen = set(mit_sonderformen)  # headwords with special forms
         self.antworten = antworten
         self.col = collatinus
         self.befunde = []
@@ -526,7 +527,7 @@ class Pruefung:
 
     # -- entries ---------------------------------------------------------
     def pruefe_eintrag(self, e):
-        pruefer = {"v": self.verb, "s": self.nomen, "a": self.adjektiv, "d": self.adverb}
+        pruefer = {"v": self.verb, "s": self.nomen, "a": self.adjektiv, "d": self.adverb, "x": self.rest}
         if " " in e.stichwort or e.stichwort.startswith("-") or not e.wortart:
             return
         kand = self.suche(e, e.stichwort, e.zeile, "Stichwort")
@@ -694,6 +695,18 @@ class Pruefung:
                 self.erfuellt(e, k, f, e.formenzeile, name, lambda a, grad=grad: a.wortart in ("ADV", "ADJ")
                               and a.grad == grad, "Adverb %s" % name)
 
+    def rest(self, e, kand):
+        """A word of class x is not declined: whitakers should know it as an
+        indeclinable word (or the entry has special forms)."""
+        if not kand or e.stichwort in self.mit_sonderformen:
+            return
+        unveraendert = [a for a in kand if a.wortart in ("PREP", "CONJ", "INTERJ", "ADV", "X", "V")
+                        or a.wortart == "NUM" and a.kasus == "X"]
+        dekliniert = [a for a in kand if a.wortart in ("N", "ADJ", "NUM", "PRON") and a.kasus != "X"]
+        if dekliniert and not unveraendert:
+            self.melde("klasse", e, e.artzeile, "Wortart x wird nicht dekliniert, whitakers dekliniert es (%s)"
+                       % angebot(dekliniert, 2))
+
     # -- special forms ---------------------------------------------------
     def pruefe_sonderform(self, s, eintraege_nach_stichwort):
         passende = eintraege_nach_stichwort.get(s.stichwort, [])
@@ -857,7 +870,7 @@ def main():
     antworten = frage_whitakers(woerter, programm)
     col = Collatinus(args.collatinus)
 
-    pruefung = Pruefung(antworten, col, eintraege)
+    pruefung = Pruefung(antworten, col, eintraege, {s.stichwort for s in sonder})
     nach_stichwort = defaultdict(list)
     for e in eintraege:
         nach_stichwort[e.stichwort].append(e)
