@@ -565,6 +565,12 @@ class Pruefung:
                           and (dep or a.genus_verbi != "PASSIVE"), "1Sg Praes Ind")
         lem = [l for l in self.lemmata(kand, k1) if l.wortart == "V"]
         zusatz = self.stammformen_hinweis(e, lem)
+        eigene = [l for l in lem if norm(l.teile[0]) == norm(f1)] if f1 else []
+        if eigene and all(l.deponens for l in eigene) and not dep:
+            self.melde("stammform", e, e.formenzeile, "whitakers kennt '%s' nur als Deponens; Merkmal deponens "
+                       "oder semideponens fehlt" % f1)
+        elif eigene and dep and not any(l.deponens for l in eigene) and f1.endswith("or"):
+            self.melde("stammform", e, e.formenzeile, "whitakers kennt '%s' nicht als Deponens" % f1)
         if f2:
             wort = f2.split()[0]
             if dep or f2.endswith(" sum"):
