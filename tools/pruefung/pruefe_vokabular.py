@@ -157,11 +157,11 @@ class Lemma:
             if not teil or teil.startswith("("):
                 continue
             wort = teil.split()[0]
-            m = re.match(r"^([a-zA-Z]+)\(([a-z]+)\)$", wort)  # ivi(ii)
+            m = re.match(r"^([a-zA-Z]+)\(([a-z]+)\)$", wort)  # abivi(ii): abivi or abii
             if m:
-                self.teile.append(m.group(1))
-                self.teile.append(m.group(1)[: -len(m.group(2))] + m.group(2)
-                                  if len(m.group(1)) >= len(m.group(2)) else m.group(2))
+                basis, kurz = m.groups()
+                self.teile.append(basis)
+                self.teile.append(basis[:-3] + kurz if basis.endswith("ivi") else kurz)
                 continue
             self.teile.append(re.sub(r"[^a-zA-Z]", "", wort))
         self.schluessel = {norm(t) for t in self.teile if t}
@@ -173,9 +173,6 @@ class Lemma:
 
     def bekannt(self):
         return bool(self.schluessel) and self.wortart != "PACK"
-
-    def kurz(self):
-        return self.zeile if self.zeile else "(ohne Stichwort)"
 
 
 class Analyse:
