@@ -148,6 +148,7 @@ class Lemma:
         self.zeile = zeile.strip()
         self.wortart = wortart
         self.teile = []  # the principal parts as written
+        varianten = []
         kopf = zeile.strip()
         for teil in kopf.split(","):
             teil = teil.strip()
@@ -161,10 +162,10 @@ class Lemma:
             if m:
                 basis, kurz = m.groups()
                 self.teile.append(basis)
-                self.teile.append(basis[:-3] + kurz if basis.endswith("ivi") else kurz)
+                varianten.append(basis[:-3] + kurz if basis.endswith("ivi") else kurz)
                 continue
             self.teile.append(re.sub(r"[^a-zA-Z]", "", wort))
-        self.schluessel = {norm(t) for t in self.teile if t}
+        self.schluessel = {norm(t) for t in self.teile + varianten if t}
         m = re.search(r"\((\d)(?:st|nd|rd|th)\)", rest)
         self.ordnung = int(m.group(1)) if m else 0
         genus = [t for t in rest.split() if t in ("M", "F", "N", "C", "X")]
