@@ -10,7 +10,7 @@
 namespace {
 
 TDatenmanager& Daten() {
-    if (Datenmanager == nullptr) throw EADSDatabaseError("Datenmanager: nicht erzeugt");
+    if (Datenmanager == nullptr) throw EADSDatabaseError("Datenmanager: the data module has not been created");
     return *Datenmanager;
 }
 

@@ -76,10 +76,15 @@ const TLuecke Luecken[] = {
      [](const TVokabel&, const std::string&, std::int32_t ID) { return ID == 0x3000; }},
     {"shortened forms: the endings tested are those of the full forms",
      [](const TVokabel&, const std::string&, std::int32_t ID) { return FormID::IstKurzform(ID); }},
-    {"a deponent's perfect participle takes its voice from the final letter",
+    {"a (semi-)deponent's perfect participle takes its voice from the final letter",
      [](const TVokabel& V, const std::string&, std::int32_t ID) {
-         return V.IsDeponens() && FormID::GetVerbalnomen(ID) == 1 &&
+         return (V.IsDeponens() || V.IsSemideponens()) && FormID::GetVerbalnomen(ID) == 1 &&
                 (ID & FormID::M_TEMPUS) == FormID::PERFEKT;
+     }},
+    {"the first form is two or more characters longer: the stem row is skipped",
+     [](const TVokabel& V, const std::string& F, std::int32_t) {
+         return V.Form1.size() >= F.size() + 2 && !EndetMit(V.Form1, "arum") &&
+                !EndetMit(V.Form1, "orum");
      }},
     {"the imperfect subjunctive is asked for by rem, res, ret, ... only",
      [](const TVokabel&, const std::string& F, std::int32_t ID) {

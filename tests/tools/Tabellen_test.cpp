@@ -1,6 +1,7 @@
 // The tables the builder writes: their layout, the rows of the test
 // vocabulary (read directly and through the store), and a build that fails
 // leaving the old tables as they were.
+#include "engine/Staemme.h"
 #include "platform/Tabellenverschluesselung.h"
 #include "store/Daten.h"
 #include "store/Einstellungen.h"
@@ -195,7 +196,7 @@ TEST_F(Testvokabular, DerStoreLiestDieEintraegeMitBedeutungenMerkhilfenUndVerwei
 
 // The stems written by hand are those the entry's stem rules give (an
 // adverb's stem is the one its comparison forms share).
-TEST_F(Testvokabular, DieStaemmeFolgenDenStammregelnDerEintraege) {
+TEST_F(Testvokabular, DieStaemmeSindDieDerAnalyse) {
     TDatenmanager D(TESTORDNER, Passwort(TESTORDNER));
     D.DataModuleCreate();
     std::map<std::int64_t, std::set<std::string>> Staemme;
@@ -204,11 +205,8 @@ TEST_F(Testvokabular, DieStaemmeFolgenDenStammregelnDerEintraege) {
     }
     for (const std::string& Z : Oeffne("vokabel.adt")->Abfrage("SELECT id FROM daten")) {
         const auto V = D.GetVokabel(std::stoi(Z));
-        std::set<std::string> Erwartet;
-        for (const std::string& S : {V->GetPraesensstamm(), V->GetPerfektstamm(), V->GetSupinstamm(), V->GetNominalstamm()}) {
-            if (!S.empty()) Erwartet.insert(S);
-        }
-        if (V->GetWortart() == WA_ADVERB) Erwartet = {"long"};
+        const std::vector<std::string> Berechnet = BerechneStaemme(*V); // the stems the analysis looks up
+        const std::set<std::string> Erwartet(Berechnet.begin(), Berechnet.end());
         EXPECT_EQ(Staemme[V->ID], Erwartet) << V->Vokabel;
     }
 }
