@@ -18,11 +18,9 @@ using Zeilenliste = std::vector<std::string>;
 std::unique_ptr<TVokabel> Rosa() {
     auto V = std::make_unique<TVokabel>();
     V->ID = 7;
-    // Moved in rather than assigned from literals: GCC 12 at -O3 warns
-    // falsely (-Wrestrict) on a literal assigned to a fresh string.
-    V->Vokabel = std::string("rosa");
-    V->Form1 = std::string("rosae");
-    V->Form2 = std::string("f");
+    V->Vokabel = "rosa";
+    V->Form1 = "rosae";
+    V->Form2 = "f";
     V->SetWortart(WA_SUBSTANTIV);
     V->SetKonjDekl(KD_A);
     return V;
