@@ -20,8 +20,8 @@
 // positive adverb form found under its adjective counts for the lemma that
 // is the form itself.
 //
-// The FormID fields against the UD features (Stimmt); a feature the FormID
-// leaves empty (0) is not compared:
+// The FormID fields against the UD features (Stimmt); a feature UD leaves out
+// is not compared, nor are voice, gender and degree where the FormID has none:
 //   VerbForm  Fin -> Verbalnomen 0 and a mood; Part 1, Inf 2, Gdv 3, Ger 4, Sup 5
 //   Mood      Ind -> Modus 1, Sub 2, Imp 3
 //   Person+Number (finite forms) -> PersonNumerus 1..3 Sing, 4..6 Plur
@@ -30,7 +30,8 @@
 //   Voice     Act 1, Pass 2; a deponent's forms are active in the program and
 //             passive in UD, so Pass also takes 1 there (semi-deponents either)
 //   Case+Number  Nom (and Voc, the program has no vocative) 1, Gen 2, Dat 3,
-//             Acc 4, Abl 5; Plur adds 5
+//             Acc 4, Abl 5; Plur adds 5. A supine's case is its PersonNumerus:
+//             Acc -> 2 (Supinum II, -um), Abl -> 1 (Supinum I, -u)
 //   Gender    Masc 1, Fem 2, Neut 3 (UD may list several: "Fem,Masc")
 //   Degree    Pos -> Steigerung 1, Cmp 2, Sup 3
 #include "engine/Formenmanager.h"
@@ -159,7 +160,10 @@ bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M, const T
         if (!Passt) return false;
     }
     const std::string Case = Wert("Case");
-    if (!Case.empty()) {
+    if (VerbForm == "Sup") {
+        // The program's Supinum I is the form in -u, Supinum II the one in -um.
+        if (!Case.empty() && FormID::GetPersonNumerus(F) != (Case == "Acc" ? 2 : 1)) return false;
+    } else if (!Case.empty()) {
         static const std::map<std::string, std::int32_t> KASUS = {
             {"Nom", 1}, {"Voc", 1}, {"Gen", 2}, {"Dat", 3}, {"Acc", 4}, {"Abl", 5}};
         const auto I = KASUS.find(Case);
