@@ -280,6 +280,14 @@ TEST_F(Bau, EinFehlschlagLaesstDieAltenTabellenStehen) {
     EXPECT_NE(Meldungen.str().find("no table was written"), std::string::npos) << Meldungen.str();
     EXPECT_EQ(Stand(), Vorher);
 
+    // A source entry that cannot be read is an error of the sources.
+    fs::create_symlink("schleife.txt", Ordner.Pfad + "Quellen/vokabular/schleife.txt");
+    Meldungen.str("");
+    EXPECT_EQ(Vokabelbau::Baue(Auftrag, Meldungen), 1);
+    EXPECT_NE(Meldungen.str().find("schleife.txt:0: cannot be read"), std::string::npos) << Meldungen.str();
+    EXPECT_EQ(Stand(), Vorher);
+    fs::remove(Ordner.Pfad + "Quellen/vokabular/schleife.txt");
+
     // A broken settings file stops the build before any table is touched.
     Quelle("vokabel: et\nart: x -\n");
     std::ofstream(Auftrag.Einstellungsdatei) << "tabellenpasswort\n";
