@@ -1,6 +1,7 @@
 #include "ui/Haupt.h"
 
 #include "platform/gui/Anker.h"
+#include "platform/gui/Anwendung.h"
 #include "platform/gui/Shell.h"
 #include "store/Daten.h"
 #include "ui/Ergebnisseite.h"
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include <algorithm>
@@ -75,7 +77,7 @@ void TfrmHaupt::BaueKomponenten() {
     setWindowTitle("Dorvalin 3.0 light - Lateinische Formenanalyse");
     setWindowIcon(QIcon(Q(Programmordner + "bilder/dorvalin.png")));
     resize(ENTWURF_BREITE, ENTWURF_HOEHE);
-    setMinimumSize(360, 240);
+    setMinimumSize(450, 240);
 
     auto* Anker = new TAnkerung(this, QSize(ENTWURF_BREITE, ENTWURF_HOEHE));
     auto Knopf = [this](const char* Text, const char* Bild) {
@@ -86,7 +88,8 @@ void TfrmHaupt::BaueKomponenten() {
     };
 
     Image1 = new QLabel(this);
-    Image1->setPixmap(QPixmap(Q(Programmordner + "bilder/logo.png")).scaled(25, 25, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap Logo(Q(Programmordner + "bilder/logo.png"));
+    if (!Logo.isNull()) Image1->setPixmap(Logo.scaled(25, 25, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Image1->setAttribute(Qt::WA_TranslucentBackground);
     Anker->Setze(Image1, QRect(8, 16, 25, 25), akLeft | akTop);
 
@@ -111,7 +114,10 @@ void TfrmHaupt::BaueKomponenten() {
     auto* Seite = new QHBoxLayout(Panel2);
     Seite->setContentsMargins(0, 0, 0, 0);
     WebBrowser1 = new TWebBrowser(Panel2);
-    WebBrowser1->viewport()->setProperty("Fensterklasse", BROWSERFENSTERKLASSE);
+    // The page and its scroll bars are the browser's own window.
+    for (QWidget* Teil : {WebBrowser1->viewport(), static_cast<QWidget*>(WebBrowser1->verticalScrollBar()),
+                          static_cast<QWidget*>(WebBrowser1->horizontalScrollBar())})
+        Teil->setProperty("Fensterklasse", BROWSERFENSTERKLASSE);
     Seite->addWidget(WebBrowser1);
     Splitter1->addWidget(VSTVokabeln);
     Splitter1->addWidget(Panel2);
@@ -139,14 +145,17 @@ void TfrmHaupt::BaueKomponenten() {
     setTabOrder(chkVerweise, VSTVokabeln);
     setTabOrder(VSTVokabeln, WebBrowser1);
 
-    // Events.
-    connect(btnSuchen, &QPushButton::clicked, this, [this] { btnSuchenClick(); });
-    connect(edtSuchen, &QLineEdit::returnPressed, btnSuchen, &QPushButton::click);
-    connect(btnInfo, &QPushButton::clicked, this, [this] { btnInfoClick(); });
-    connect(btnOnline, &QPushButton::clicked, this, [this] { btnOnlineClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-    // The default button: Enter outside the search field presses "Suchen"
-    // unless another button has the focus.
+    // Events. Every handler runs through Ereignis, the application's default
+    // handler for exceptions that leave it.
+    const auto Binde = [this](QPushButton* Knopf, void (TfrmHaupt::*Handler)()) {
+        connect(Knopf, &QPushButton::clicked, this, [this, Handler] { Ereignis([&] { (this->*Handler)(); }); });
+    };
+    Binde(btnSuchen, &TfrmHaupt::btnSuchenClick);
+    Binde(btnInfo, &TfrmHaupt::btnInfoClick);
+    Binde(btnOnline, &TfrmHaupt::btnOnlineClick);
+    Binde(btnClose, &TfrmHaupt::btnCloseClick);
+    // The default button: Enter presses "Suchen" unless another button has
+    // the focus, which then is pressed itself.
     for (auto Taste : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* Kurz = new QShortcut(QKeySequence(Taste), this);
         connect(Kurz, &QShortcut::activated, this, [this] {
@@ -158,7 +167,9 @@ void TfrmHaupt::BaueKomponenten() {
     auto* Abbruch = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(Abbruch, &QShortcut::activated, btnClose, &QPushButton::click);
 
-    VSTVokabeln->OnChange = [this](TVirtualStringTree* S, TVirtualNode* N) { VSTVokabelnChange(S, N); };
+    VSTVokabeln->OnChange = [this](TVirtualStringTree* S, TVirtualNode* N) {
+        Ereignis([&] { VSTVokabelnChange(S, N); });
+    };
     VSTVokabeln->OnGetText = [this](TVirtualStringTree* S, TVirtualNode* N, int C, std::string& T) {
         VSTVokabelnGetText(S, N, C, T);
     };

@@ -2,11 +2,13 @@
 
 #include <QMessageBox>
 
+#include <stdexcept>
+
 std::function<void(const std::string&)> TApplication::Fehleranzeige;
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-TApplication* Application() { return static_cast<TApplication*>(QCoreApplication::instance()); }
+TApplication* Application() { return dynamic_cast<TApplication*>(QCoreApplication::instance()); }
 
 std::string TApplication::Programmordner() {
     return QCoreApplication::applicationDirPath().toStdString() + "/";
@@ -19,6 +21,16 @@ void TApplication::HandleException(const std::exception& Fehler) {
         return;
     }
     QMessageBox::critical(activeWindow(), QString::fromStdString(Title), QString::fromUtf8(Text.c_str()));
+}
+
+void Ereignis(const std::function<void()>& Handler) {
+    try {
+        Handler();
+    } catch (const std::exception& Fehler) {
+        if (TApplication* App = Application()) App->HandleException(Fehler);
+    } catch (...) {
+        if (TApplication* App = Application()) App->HandleException(std::runtime_error("Unbekannter Fehler"));
+    }
 }
 
 bool TApplication::notify(QObject* Empfaenger, QEvent* Ereignis) {

@@ -29,3 +29,9 @@ public:
 };
 
 TApplication* Application();
+
+// Runs one event handler as the class library's message loop does: an
+// exception that leaves it goes to the application's default handler, and the
+// program goes on. Every handler that Qt calls is run through this, so that no
+// exception crosses Qt's own code.
+void Ereignis(const std::function<void()>& Handler);

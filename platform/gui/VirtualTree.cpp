@@ -7,7 +7,8 @@
 // The model asks the tree's owner for every caption and picture it shows.
 class TVirtualTreeModell : public QAbstractItemModel {
 public:
-    explicit TVirtualTreeModell(TVirtualStringTree& Baum) : Baum(Baum) {}
+    // The tree owns its model.
+    explicit TVirtualTreeModell(TVirtualStringTree& Baum) : QAbstractItemModel(&Baum), Baum(Baum) {}
 
     QModelIndex index(int Zeile, int Spalte, const QModelIndex& Eltern) const override {
         if (Spalte != 0 || Zeile < 0) return {};
@@ -94,7 +95,10 @@ TVirtualStringTree::TVirtualStringTree(QWidget* Parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setStyleSheet("QTreeView::item { border-bottom: 1px solid palette(midlight); }");
+    // Horizontal grid lines. A style sheet for the items takes over their
+    // whole painting, so the selection's colours are given with it.
+    setStyleSheet("QTreeView::item { border-bottom: 1px solid palette(midlight); }"
+                  "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& Neu, const QItemSelection&) {
                 TVirtualNode* N = nullptr;

@@ -30,5 +30,10 @@ void TWebBrowser::Navigate(const std::string& Ziel) {
     // A fresh document every time, so that a rewritten file and its pictures
     // are read again.
     document()->clear();
-    setHtml(QString::fromUtf8(Inhalt));
+    // Line ends are normalised as a web browser does before it parses a page
+    // (CR LF and CR become LF); Qt's parser would take a CR for text.
+    QString Text = QString::fromUtf8(Inhalt);
+    Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text.replace(QChar('\r'), QChar('\n'));
+    setHtml(Text);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 using Ergebnisseite::Baue;
 using Ergebnisseite::Zeilen;
@@ -118,7 +119,7 @@ TEST(Ergebnisseite, BedeutungenNachGruppenSortiert) {
 }
 
 TEST(Ergebnisseite, SchreibtMitCrLfUndFehlendeVorlageGibtLeereSeite) {
-    const auto Ordner = std::filesystem::temp_directory_path() / "dorvalin_seite_test";
+    const auto Ordner = std::filesystem::temp_directory_path() / ("dorvalin_seite_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(Ordner);
     const std::string Vorlage = (Ordner / "analyse.htm").string();
     const std::string Seite = (Ordner / "tmp.htm").string();
