@@ -68,17 +68,23 @@ void TEinstellungen::Schreiben(const std::string& Datei) const {
     }
     const std::string Inhalt = "# Settings of the program (readable by its owner only).\n"
                                "tabellenpasswort=" + Tabellenpasswort + "\nwebseite=" + Webseite + "\n";
-    const int Fd = ::open(Datei.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
+    // A symbolic link in the file's place is not followed: the password goes
+    // into this file only, never into one the link points to.
+    const int Fd = ::open(Datei.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (Fd < 0) Fehler(Datei, std::string("cannot be written: ") + std::strerror(errno));
     bool Gut = ::fchmod(Fd, 0600) == 0;
+    int Fehlernummer = Gut ? 0 : errno;
     for (std::size_t Geschrieben = 0; Gut && Geschrieben < Inhalt.size();) {
         const ssize_t n = ::write(Fd, Inhalt.data() + Geschrieben, Inhalt.size() - Geschrieben);
         if (n < 0 && errno == EINTR) continue;
         Gut = n > 0;
         if (Gut) Geschrieben += static_cast<std::size_t>(n);
+        else Fehlernummer = n < 0 ? errno : EIO;
     }
-    const int Fehlernummer = errno;
-    if (::close(Fd) != 0) Gut = false;
+    if (::close(Fd) != 0 && Gut) {
+        Gut = false;
+        Fehlernummer = errno;
+    }
     if (!Gut) Fehler(Datei, std::string("cannot be written: ") + std::strerror(Fehlernummer));
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using ::testing::HasSubstr;
 
@@ -84,9 +85,21 @@ TEST_F(Einstellungen, MalformedFilesNameFileAndLine) {
     EXPECT_THAT(Fehler(), HasSubstr(Datei()));
 }
 
-TEST_F(Einstellungen, WritingRefusesAnInvalidPassword) {
+TEST_F(Einstellungen, WritingRefusesAnInvalidPasswordAndALinkInTheFilesPlace) {
     TEinstellungen E{"kurz", STANDARD_WEBSEITE};
     EXPECT_THROW(E.Schreiben(Datei()), std::runtime_error);
+
+    // The password never goes through a link into another file.
+    const std::string Ziel = O.Pfad + "anderswo";
+    std::ofstream(Ziel) << "fremd\n";
+    ::chmod(Ziel.c_str(), 0644);
+    ASSERT_EQ(::symlink(Ziel.c_str(), Datei().c_str()), 0);
+    E.Tabellenpasswort = PASSWORT;
+    EXPECT_THROW(E.Schreiben(Datei()), std::runtime_error);
+    EXPECT_EQ(Testtabellen::Lies(Ziel), (std::vector<unsigned char>{'f', 'r', 'e', 'm', 'd', '\n'}));
+    struct stat Info {};
+    ASSERT_EQ(::stat(Ziel.c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 0777, 0644u);
 }
 
 TEST_F(Einstellungen, NewPasswordsAreValidAndDiffer) {

@@ -280,12 +280,35 @@ TEST_F(Bau, EinFehlschlagLaesstDieAltenTabellenStehen) {
     EXPECT_NE(Meldungen.str().find("no table was written"), std::string::npos) << Meldungen.str();
     EXPECT_EQ(Stand(), Vorher);
 
+    // A source entry that cannot be read is an error of the sources.
+    fs::create_symlink("schleife.txt", Ordner.Pfad + "Quellen/vokabular/schleife.txt");
+    Meldungen.str("");
+    EXPECT_EQ(Vokabelbau::Baue(Auftrag, Meldungen), 1);
+    EXPECT_NE(Meldungen.str().find("schleife.txt:0: cannot be read"), std::string::npos) << Meldungen.str();
+    EXPECT_EQ(Stand(), Vorher);
+    fs::remove(Ordner.Pfad + "Quellen/vokabular/schleife.txt");
+
     // A broken settings file stops the build before any table is touched.
     Quelle("vokabel: et\nart: x -\n");
     std::ofstream(Auftrag.Einstellungsdatei) << "tabellenpasswort\n";
     const auto MitKaputtenEinstellungen = Stand();
     EXPECT_EQ(Vokabelbau::Baue(Auftrag, Meldungen), 2);
     EXPECT_EQ(Stand(), MitKaputtenEinstellungen);
+
+    // A data folder that holds anything but tables is not replaced (and so
+    // not removed): a stray file, or the program folder named by mistake.
+    Testtabellen::Schreibe(Auftrag.Einstellungsdatei, Vorher.at(Auftrag.Einstellungsdatei));
+    std::ofstream(Auftrag.Datenordner + "/notizen.txt") << "bleibt\n";
+    for (const std::string& Daten : {Auftrag.Datenordner, Ordner.Pfad + "P"}) {
+        Vokabelbau::TAuftrag Falsch = Auftrag;
+        Falsch.Datenordner = Daten;
+        const auto Davor = Stand();
+        Meldungen.str("");
+        EXPECT_EQ(Vokabelbau::Baue(Falsch, Meldungen), 2) << Daten;
+        EXPECT_NE(Meldungen.str().find("which is no table; the folder is not replaced"), std::string::npos)
+            << Meldungen.str();
+        EXPECT_EQ(Stand(), Davor) << Daten;
+    }
 }
 
 // A meaning shared with an earlier entry has the smaller id; the store, which

@@ -351,13 +351,19 @@ std::string LeseDatei(const std::filesystem::path& Pfad, bool& Gelesen) {
 }
 
 // The *.txt files of a folder, sorted by name; none when it does not exist.
-std::vector<std::filesystem::path> Quelldateien(const std::string& Ordner) {
+// A folder or entry that cannot be read is an error of the sources.
+std::vector<std::filesystem::path> Quelldateien(const std::string& Ordner, TFehlerliste& F) {
     std::vector<std::filesystem::path> Dateien;
     std::error_code Fehler;
     if (Ordner.empty() || !std::filesystem::is_directory(Ordner, Fehler)) return Dateien;
-    for (const auto& D : std::filesystem::directory_iterator(Ordner)) {
-        if (D.path().extension() == ".txt" && !D.is_directory()) Dateien.push_back(D.path());
+    for (std::filesystem::directory_iterator It(Ordner, Fehler), Ende; !Fehler && It != Ende; It.increment(Fehler)) {
+        if (It->path().extension() != ".txt") continue;
+        std::error_code Art;
+        const bool Ordnereintrag = It->is_directory(Art);
+        if (Art) F.Melde({It->path().string(), 0}, "cannot be read (" + Art.message() + ")");
+        else if (!Ordnereintrag) Dateien.push_back(It->path());
     }
+    if (Fehler) F.Melde({Ordner, 0}, "the folder cannot be read (" + Fehler.message() + ")");
     std::sort(Dateien.begin(), Dateien.end());
     return Dateien;
 }
@@ -444,7 +450,7 @@ void LeseOrdner(const std::string& Vokabularordner, const std::string& Sonderfor
     const std::pair<const std::string*, TLeser> ORDNER[] = {{&Vokabularordner, &LeseVokabeltext},
                                                             {&Sonderformordner, &LeseSonderformtext}};
     for (const auto& [Ordner, Leser] : ORDNER) {
-        for (const std::filesystem::path& Pfad : Quelldateien(*Ordner)) {
+        for (const std::filesystem::path& Pfad : Quelldateien(*Ordner, F)) {
             bool Gelesen = false;
             const std::string Inhalt = LeseDatei(Pfad, Gelesen);
             if (!Gelesen) {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -194,6 +195,19 @@ void SchreibeTabellen(const TTabelleninhalt& T, const std::string& Datenordner, 
     std::error_code Fehler;
     fs::create_directories(Ziel.parent_path(), Fehler);
     if (fs::exists(Ziel) && !fs::is_directory(Ziel)) throw std::runtime_error(Ziel.string() + " is not a folder");
+    // The old folder is removed as a whole, so it may hold nothing but tables:
+    // a program folder or any other folder named by mistake stays as it is.
+    if (fs::exists(Ziel)) {
+        for (const fs::directory_entry& E : fs::directory_iterator(Ziel)) {
+            const std::string Name = E.path().filename().string();
+            const bool Tabelle = std::any_of(std::begin(TABELLEN), std::end(TABELLEN),
+                                             [&](const TTabellenbau& B) { return Name == B.Datei; });
+            if (!Tabelle || E.is_directory()) {
+                throw std::runtime_error(Ziel.string() + " holds \"" + Name +
+                                         "\", which is no table; the folder is not replaced");
+            }
+        }
+    }
 
     const TArbeitsordner Arbeit(Ziel);
     for (const TTabellenbau& B : TABELLEN) {

@@ -169,8 +169,9 @@ TTabelleninhalt Verknuepfe(const TVokabelquellen& Q, TFehlerliste& F, const TSta
 
 // Step 3: writes the seven tables as the folder Datenordner: first into a
 // temporary folder beside it, which then takes the old folder's place in one
-// step (the old folder and anything else in it is removed). Throws
-// std::runtime_error; then Datenordner is as it was.
+// step (the old folder is removed; one that holds anything but the seven
+// table files is refused). Throws std::runtime_error; then Datenordner is as
+// it was.
 void SchreibeTabellen(const TTabelleninhalt& T, const std::string& Datenordner, const std::string& Passwort);
 
 struct TAuftrag {
