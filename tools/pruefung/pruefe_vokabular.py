@@ -588,7 +588,7 @@ class Pruefung:
                    and not l.teile[3].endswith("urus") and norm(l.teile[0]) == norm(f1)]
             if ppp:
                 self.melde("stammform", e, e.formenzeile, "Supin leer, whitakers kennt PPP '%s'%s"
-                           % (ppp[0], zusatz))
+                           % (ppp[0], zusatz), ppp[0])
         self.klasse_pruefen(e, kand, k1, self.verbklasse)
 
     def stammformen_hinweis(self, e, lem):
@@ -786,7 +786,8 @@ class Pruefung:
             if x in TEMPUS_D and a.tempus != TEMPUS_D[x] and not ({"Imp1", "Imp2"} & w):
                 if not (x == "Perf" and "Part" in w and a.tempus == "PERF"):
                     return False
-            if x in KASUS_D and a.kasus not in (KASUS_D[x], "X"):
+            if x in KASUS_D and a.kasus not in (KASUS_D[x], "X") \
+                    and not (x == "Nom" and a.kasus == "VOC"):  # the program files vocatives as Nom
                 return False
             if x in ("Sg", "Pl") and a.numerus not in (x[0], "X"):
                 return False
