@@ -141,7 +141,7 @@ std::vector<std::string> Baue(const std::vector<std::string>& Vorlage, TVokabel&
 
 std::vector<std::string> LeseVorlage(const std::string& Pfad) {
     struct stat Info {};
-    if (::stat(Pfad.c_str(), &Info) != 0) return {};
+    if (::stat(Pfad.c_str(), &Info) != 0 || S_ISDIR(Info.st_mode)) return {}; // no template file
     std::ifstream Datei(Pfad, std::ios::binary);
     if (!Datei) throw std::runtime_error("Die Vorlage \"" + Pfad + "\" kann nicht gelesen werden.");
     std::string Inhalt((std::istreambuf_iterator<char>(Datei)), std::istreambuf_iterator<char>());

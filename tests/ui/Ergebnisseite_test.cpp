@@ -126,6 +126,10 @@ TEST(Ergebnisseite, SchreibtMitCrLfUndFehlendeVorlageGibtLeereSeite) {
     std::filesystem::remove(Vorlage);
 
     EXPECT_TRUE(Ergebnisseite::LeseVorlage(Vorlage).empty());
+    // A folder of that name is no template file either.
+    std::filesystem::create_directory(Vorlage);
+    EXPECT_TRUE(Ergebnisseite::LeseVorlage(Vorlage).empty());
+    std::filesystem::remove(Vorlage);
     Ergebnisseite::Schreibe(Seite, {});
     EXPECT_EQ(std::filesystem::file_size(Seite), 0u);
 
