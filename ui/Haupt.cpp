@@ -47,7 +47,7 @@ LRESULT MausHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
     if (nCode < 0) return CallNextHookEx(MausHookHandle, nCode, wParam, lParam);
     if (wParam == WM_RBUTTONDOWN || wParam == WM_RBUTTONUP) {
         const auto* Maus = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
-        char Klasse[256];
+        char Klasse[256] = {}; // stays empty when the class name cannot be read
         GetClassNameA(Maus->hwnd, Klasse, sizeof Klasse);
         if (lstrcmpA(Klasse, BROWSERFENSTERKLASSE) == 0) return 2;
     }

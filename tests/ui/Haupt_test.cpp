@@ -327,6 +327,14 @@ TEST_F(Fenster, RechtsklickNurAufDerSeiteVerschluckt) {
         EXPECT_EQ(Druck.Anzahl, Z.Verschluckt ? 0 : 1) << Z.W->metaObject()->className();
         EXPECT_EQ(Menue.Anzahl, Z.Verschluckt ? 0 : 1) << Z.W->metaObject()->className();
     }
+    // The hook procedure itself: a window whose class name cannot be read is
+    // passed on like any other.
+    for (const TZiel& Z : {TZiel{F->WebBrowser1->viewport(), true}, TZiel{nullptr, false}}) {
+        MOUSEHOOKSTRUCT Maus;
+        Maus.hwnd = Z.W;
+        for (WPARAM Nachricht : {WM_RBUTTONDOWN, WM_RBUTTONUP})
+            EXPECT_EQ(MausHookProc(HC_ACTION, Nachricht, reinterpret_cast<LPARAM>(&Maus)), Z.Verschluckt ? 2 : 0);
+    }
     // A left click on the page still reaches it.
     TEmpfang Links(F->WebBrowser1->viewport(), QEvent::MouseButtonPress);
     QTest::mouseClick(F->WebBrowser1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
