@@ -7,6 +7,7 @@
 #include "ui/Ergebnisseite.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -76,6 +77,7 @@ TfrmHaupt::~TfrmHaupt() { FormDestroy(); }
 void TfrmHaupt::BaueKomponenten() {
     setWindowTitle("Dorvalin 3.0 light - Lateinische Formenanalyse");
     setWindowIcon(QIcon(Q(Programmordner + "bilder/dorvalin.png")));
+    setFont(QFont("MS Sans Serif", 8));
     resize(ENTWURF_BREITE, ENTWURF_HOEHE);
     setMinimumSize(450, 240);
 

@@ -135,6 +135,8 @@ protected:
 TEST_F(Fenster, StartZeigtDieInfoseiteUndDieKomponenten) {
     EXPECT_EQ(Seite(), Ordner + "dorvalin.html");
     EXPECT_EQ(F->windowTitle(), "Dorvalin 3.0 light - Lateinische Formenanalyse");
+    EXPECT_EQ(F->font().family(), "MS Sans Serif");
+    EXPECT_EQ(F->font().pointSize(), 8);
     EXPECT_EQ(F->Label1->text(), "Lateinischer Suchbegriff:");
     EXPECT_TRUE(F->chkVerweise->isChecked());
     EXPECT_EQ(F->chkVerweise->text(), "Verweise anzeigen");
