@@ -64,6 +64,14 @@ void FuerJedeZeile(TAdsTable& Tabelle, const std::string& Index, std::int32_t ID
 
 } // namespace
 
+std::int32_t WortartVonBuchstabe(const std::string& Buchstabe) {
+    return CodeFuer(WORTARTEN, Buchstabe, WA_UNBESTIMMT);
+}
+
+std::int32_t KonjDeklVonBuchstabe(const std::string& Buchstabe) {
+    return CodeFuer(KONJDEKL, Buchstabe, KD_KEINE);
+}
+
 TDatenmanager::TDatenmanager(std::string Programmordner, std::string Passwort)
     : Programmordner(std::move(Programmordner)), Passwort(std::move(Passwort)) {
     tblVokabel.TableName = "vokabel.adt";
@@ -102,8 +110,8 @@ std::unique_ptr<TVokabel> TDatenmanager::ReadVokabel() {
     V->Form2 = tblVokabel.FieldAsString(3);
     V->Form3 = tblVokabel.FieldAsString(4);
     V->Attribute = tblVokabel.FieldAsInteger(7);
-    V->SetWortart(CodeFuer(WORTARTEN, tblVokabel.FieldAsString(6), WA_UNBESTIMMT));
-    V->SetKonjDekl(CodeFuer(KONJDEKL, tblVokabel.FieldAsString(5), KD_KEINE));
+    V->SetWortart(WortartVonBuchstabe(tblVokabel.FieldAsString(6)));
+    V->SetKonjDekl(KonjDeklVonBuchstabe(tblVokabel.FieldAsString(5)));
     return V;
 }
 

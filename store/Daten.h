@@ -44,5 +44,10 @@ private:
     std::string Passwort;
 };
 
+// The codes of the letters in the entries table's columns wortart and
+// konjdekl, compared exactly; any other letter gives 3 (undetermined) or 0.
+std::int32_t WortartVonBuchstabe(const std::string& Buchstabe);
+std::int32_t KonjDeklVonBuchstabe(const std::string& Buchstabe);
+
 // The one data module of the program, reached by the engine and the window.
 extern TDatenmanager* Datenmanager;

@@ -141,12 +141,17 @@ std::vector<std::string> Baue(const std::vector<std::string>& Vorlage, TVokabel&
 
 std::vector<std::string> LeseVorlage(const std::string& Pfad) {
     struct stat Info {};
-    if (::stat(Pfad.c_str(), &Info) != 0) return {};
+    if (::stat(Pfad.c_str(), &Info) != 0 || S_ISDIR(Info.st_mode)) return {}; // no template file
+    const std::string Meldung = "Die Vorlage \"" + Pfad + "\" kann nicht gelesen werden";
     std::ifstream Datei(Pfad, std::ios::binary);
-    if (!Datei) throw std::runtime_error("Die Vorlage \"" + Pfad + "\" kann nicht gelesen werden.");
-    std::string Inhalt((std::istreambuf_iterator<char>(Datei)), std::istreambuf_iterator<char>());
-    if (Datei.bad())
-        throw std::runtime_error("Die Vorlage \"" + Pfad + "\" kann nicht gelesen werden.");
+    if (!Datei) throw std::runtime_error(Meldung + ": " + std::strerror(errno));
+    std::string Inhalt;
+    try {
+        Inhalt.assign(std::istreambuf_iterator<char>(Datei), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) { // the stream buffer's own read error
+        throw std::runtime_error(Meldung + ": " + std::strerror(errno));
+    }
+    if (Datei.bad()) throw std::runtime_error(Meldung + ".");
     return Zeilen(Inhalt);
 }
 

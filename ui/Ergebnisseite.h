@@ -20,7 +20,7 @@ std::vector<std::string> Zeilen(const std::string& Text);
 std::vector<std::string> Baue(const std::vector<std::string>& Vorlage, TVokabel& V,
                               const std::vector<std::unique_ptr<TLatForm>>& Formen);
 
-// Reads a template file; a missing file gives no lines. Throws
+// Reads a template file; a missing file (or a folder of that name) gives no lines. Throws
 // std::runtime_error when an existing file cannot be read.
 std::vector<std::string> LeseVorlage(const std::string& Pfad);
 

@@ -7,6 +7,7 @@
 #include "ui/Ergebnisseite.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -47,7 +48,7 @@ LRESULT MausHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
     if (nCode < 0) return CallNextHookEx(MausHookHandle, nCode, wParam, lParam);
     if (wParam == WM_RBUTTONDOWN || wParam == WM_RBUTTONUP) {
         const auto* Maus = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
-        char Klasse[256];
+        char Klasse[256] = {}; // stays empty when the class name cannot be read
         GetClassNameA(Maus->hwnd, Klasse, sizeof Klasse);
         if (lstrcmpA(Klasse, BROWSERFENSTERKLASSE) == 0) return 2;
     }
@@ -76,6 +77,7 @@ TfrmHaupt::~TfrmHaupt() { FormDestroy(); }
 void TfrmHaupt::BaueKomponenten() {
     setWindowTitle("Dorvalin 3.0 light - Lateinische Formenanalyse");
     setWindowIcon(QIcon(Q(Programmordner + "bilder/dorvalin.png")));
+    setFont(QFont("MS Sans Serif", 8));
     resize(ENTWURF_BREITE, ENTWURF_HOEHE);
     setMinimumSize(450, 240);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <unistd.h>
 
@@ -126,6 +127,10 @@ TEST(Ergebnisseite, SchreibtMitCrLfUndFehlendeVorlageGibtLeereSeite) {
     std::filesystem::remove(Vorlage);
 
     EXPECT_TRUE(Ergebnisseite::LeseVorlage(Vorlage).empty());
+    // A folder of that name is no template file either.
+    std::filesystem::create_directory(Vorlage);
+    EXPECT_TRUE(Ergebnisseite::LeseVorlage(Vorlage).empty());
+    std::filesystem::remove(Vorlage);
     Ergebnisseite::Schreibe(Seite, {});
     EXPECT_EQ(std::filesystem::file_size(Seite), 0u);
 
@@ -138,6 +143,22 @@ TEST(Ergebnisseite, SchreibtMitCrLfUndFehlendeVorlageGibtLeereSeite) {
     std::filesystem::remove_all(Ordner);
 }
 
-TEST(Ergebnisseite, SchreibfehlerWirdGemeldet) {
-    EXPECT_THROW(Ergebnisseite::Schreibe("/nonexistent-folder/tmp.htm", {"x"}), std::runtime_error);
+TEST(Ergebnisseite, LeseUndSchreibfehlerNennenDieDatei) {
+    struct TFall {
+        std::string Pfad;
+        std::function<void(const std::string&)> Zugriff;
+    };
+    const TFall Faelle[] = {
+        {"/nonexistent-folder/tmp.htm", [](const std::string& P) { Ergebnisseite::Schreibe(P, {"x"}); }},
+        // A file that exists but whose first byte cannot be read.
+        {"/proc/self/mem", [](const std::string& P) { Ergebnisseite::LeseVorlage(P); }},
+    };
+    for (const TFall& Fall : Faelle) {
+        try {
+            Fall.Zugriff(Fall.Pfad);
+            ADD_FAILURE() << Fall.Pfad << ": no error";
+        } catch (const std::runtime_error& Fehler) {
+            EXPECT_NE(std::string(Fehler.what()).find("\"" + Fall.Pfad + "\""), std::string::npos) << Fehler.what();
+        }
+    }
 }

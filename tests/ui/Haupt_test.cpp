@@ -135,6 +135,8 @@ protected:
 TEST_F(Fenster, StartZeigtDieInfoseiteUndDieKomponenten) {
     EXPECT_EQ(Seite(), Ordner + "dorvalin.html");
     EXPECT_EQ(F->windowTitle(), "Dorvalin 3.0 light - Lateinische Formenanalyse");
+    EXPECT_EQ(F->font().family(), "MS Sans Serif");
+    EXPECT_EQ(F->font().pointSize(), 8);
     EXPECT_EQ(F->Label1->text(), "Lateinischer Suchbegriff:");
     EXPECT_TRUE(F->chkVerweise->isChecked());
     EXPECT_EQ(F->chkVerweise->text(), "Verweise anzeigen");
@@ -326,6 +328,14 @@ TEST_F(Fenster, RechtsklickNurAufDerSeiteVerschluckt) {
         QApplication::sendEvent(Z.W, &Anfrage);
         EXPECT_EQ(Druck.Anzahl, Z.Verschluckt ? 0 : 1) << Z.W->metaObject()->className();
         EXPECT_EQ(Menue.Anzahl, Z.Verschluckt ? 0 : 1) << Z.W->metaObject()->className();
+    }
+    // The hook procedure itself: a window whose class name cannot be read is
+    // passed on like any other.
+    for (const TZiel& Z : {TZiel{F->WebBrowser1->viewport(), true}, TZiel{nullptr, false}}) {
+        MOUSEHOOKSTRUCT Maus;
+        Maus.hwnd = Z.W;
+        for (WPARAM Nachricht : {WM_RBUTTONDOWN, WM_RBUTTONUP})
+            EXPECT_EQ(MausHookProc(HC_ACTION, Nachricht, reinterpret_cast<LPARAM>(&Maus)), Z.Verschluckt ? 2 : 0);
     }
     // A left click on the page still reaches it.
     TEmpfang Links(F->WebBrowser1->viewport(), QEvent::MouseButtonPress);

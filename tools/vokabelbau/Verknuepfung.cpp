@@ -1,5 +1,6 @@
 // Step 2 of the builder: ids are given, links and special forms resolved,
 // and the rows of the seven tables made.
+#include "store/Daten.h"
 #include "tools/vokabelbau/Vokabelbau.h"
 
 #include <algorithm>
@@ -16,24 +17,6 @@ namespace {
 // their order as numbers, the order in which the sources first name them.
 constexpr std::int32_t ERSTE_BEDEUTUNGS_ID = 100000;
 constexpr std::int32_t LETZTE_BEDEUTUNGS_ID = 999999;
-
-struct TBuchstabe {
-    const char* Buchstabe;
-    std::int32_t Code;
-};
-// The letters as the store reads them from the entries table.
-const TBuchstabe WORTART_CODES[] = {{"s", WA_SUBSTANTIV}, {"v", WA_VERB},   {"a", WA_ADJEKTIV},
-                                    {"p", WA_PRONOMEN},   {"d", WA_ADVERB}};
-const TBuchstabe KLASSEN_CODES[] = {{"a", KD_A}, {"e", KD_E}, {"i", KD_I},           {"o", KD_O},
-                                    {"u", KD_U}, {"g", KD_GEMISCHT}, {"k", KD_KONSONANTISCH}};
-
-template <std::size_t N>
-std::int32_t Code(const std::string& Buchstabe, const TBuchstabe (&Tabelle)[N], std::int32_t Sonst) {
-    for (const TBuchstabe& B : Tabelle) {
-        if (Buchstabe == B.Buchstabe) return B.Code;
-    }
-    return Sonst;
-}
 
 std::string Ortstext(const TQuellort& Ort) { return Ort.Datei + ":" + std::to_string(Ort.Zeile); }
 
@@ -221,8 +204,8 @@ std::unique_ptr<TVokabel> AlsVokabel(const TVokabelZeile& Z) {
     V->Form2 = Z.Form2;
     V->Form3 = Z.Form3;
     V->Attribute = Z.Attribute;
-    V->SetWortart(Code(Z.Wortart, WORTART_CODES, WA_UNBESTIMMT));
-    V->SetKonjDekl(Code(Z.KonjDekl, KLASSEN_CODES, KD_KEINE));
+    V->SetWortart(WortartVonBuchstabe(Z.Wortart));
+    V->SetKonjDekl(KonjDeklVonBuchstabe(Z.KonjDekl));
     return V;
 }
 
