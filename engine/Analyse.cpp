@@ -2,6 +2,7 @@
 // forms, headwords, the enclitic "-que" and the removal of repeated results.
 #include "engine/Formenmanager.h"
 #include "engine/Staemme.h"
+#include "platform/Kleinschreibung.h"
 #include "store/Daten.h"
 
 #include <algorithm>
@@ -14,15 +15,11 @@ TDatenmanager& Daten() {
     return *Datenmanager;
 }
 
-char Klein(char C) {
-    return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C;
-}
-
 // Text lower-cased (A-Z only) equals the already lower-cased Form.
 bool GleichKlein(const std::string& Text, const std::string& Form) {
     if (Text.size() != Form.size()) return false;
     for (std::size_t i = 0; i < Text.size(); ++i)
-        if (Klein(Text[i]) != Form[i]) return false;
+        if (KleinAZ(Text[i]) != Form[i]) return false;
     return true;
 }
 

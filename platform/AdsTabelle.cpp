@@ -1,5 +1,6 @@
 #include "platform/AdsTabelle.h"
 
+#include "platform/Kleinschreibung.h"
 #include "platform/Tabellenverschluesselung.h"
 
 #include <sqlite3.h>
@@ -49,7 +50,7 @@ int Klasse(const TWert& W) {
 enum class TKollation { BINAER, NOCASE, RTRIM };
 
 unsigned char Falte(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+    return static_cast<unsigned char>(KleinAZ(static_cast<char>(c)));
 }
 
 int VergleicheText(const std::string& A, const std::string& B, TKollation K) {

@@ -1,5 +1,7 @@
 #include "platform/Textliste.h"
 
+#include "platform/Kleinschreibung.h"
+
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/stringpiece.h>
@@ -31,10 +33,8 @@ icu::Collator* Kollator() {
 int VergleicheOhneKollator(const std::string& A, const std::string& B) {
     std::size_t n = std::min(A.size(), B.size());
     for (std::size_t i = 0; i < n; ++i) {
-        unsigned char a = static_cast<unsigned char>(A[i]);
-        unsigned char b = static_cast<unsigned char>(B[i]);
-        if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a + 32);
-        if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + 32);
+        const auto a = static_cast<unsigned char>(KleinAZ(A[i]));
+        const auto b = static_cast<unsigned char>(KleinAZ(B[i]));
         if (a != b) return a < b ? -1 : 1;
     }
     return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);

@@ -1,5 +1,7 @@
 #include "store/Vokabel.h"
 
+#include "platform/Kleinschreibung.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -13,12 +15,7 @@ std::string Trim(const std::string& S) {
     return S.substr(Anfang, Ende - Anfang);
 }
 
-std::string Klein(const std::string& S) {
-    std::string R = S;
-    for (char& c : R)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-    return R;
-}
+std::string Klein(const std::string& S) { return KleinAZ(S); }
 
 std::string Weniger(const std::string& S, std::size_t n) {
     return S.size() <= n ? std::string() : S.substr(0, S.size() - n);

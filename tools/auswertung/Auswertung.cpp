@@ -35,6 +35,7 @@
 //   Gender    Masc 1, Fem 2, Neut 3 (UD may list several: "Fem,Masc")
 //   Degree    Pos -> Steigerung 1, Cmp 2, Sup 3
 #include "engine/Formenmanager.h"
+#include "platform/Kleinschreibung.h"
 #include "store/Daten.h"
 #include "store/Einstellungen.h"
 
@@ -64,7 +65,7 @@ std::set<std::string> Normalformen(const std::string& Lemma) {
     std::string Mit, Ohne;
     bool InKlammer = false;
     for (char c : Lemma) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        c = KleinAZ(c);
         if (c == 'j') c = 'i';
         if (c == 'v') c = 'u';
         if (c == '(') { InKlammer = true; continue; }
