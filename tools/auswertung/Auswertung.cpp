@@ -5,7 +5,9 @@
 //   - the share whose gold lemma is among the entries found,
 //   - the share where moreover one result of such an entry agrees with the
 //     UD features,
-// and the commonest misses by part of speech and lemma. With --liste DATEI
+// and the commonest misses by part of speech and lemma. Proper names are
+// measured apart: the share with any result and the share whose gold lemma
+// is among the entries found. With --liste DATEI
 // every miss is written there, one line each: kind, form, lemma, part of
 // speech, features and the headwords that were found.
 //
@@ -186,12 +188,30 @@ bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M, const T
     return true;
 }
 
-bool Zaehlt(const std::vector<std::string>& T) {
+enum class TZaehlung { Nicht, Wort, Eigenname };
+
+TZaehlung Zaehlung(const std::vector<std::string>& T) {
     static const std::set<std::string> OHNE_LEMMA = {"calendar", "expression", "monetary",
                                                      "greek.expression"};
-    if (T.size() < 4) return false;
-    if (T[2] == "PUNCT" || T[2] == "NUM" || T[2] == "PROPN" || T[2] == "SYM") return false;
-    return OHNE_LEMMA.count(T[1]) == 0;
+    if (T.size() < 4 || OHNE_LEMMA.count(T[1]) != 0) return TZaehlung::Nicht;
+    if (T[2] == "PROPN") return TZaehlung::Eigenname;
+    if (T[2] == "PUNCT" || T[2] == "NUM" || T[2] == "SYM") return TZaehlung::Nicht;
+    return TZaehlung::Wort;
+}
+
+// Whether the gold lemma is among the entries of the engine's results.
+bool LemmaUnterErgebnissen(const TFormenmanager& Engine, const std::string& Lemma) {
+    const auto Gold = Normalformen(Lemma);
+    for (const auto& F : Engine.Formen) {
+        const auto& IDs = Engine.VokabelIDs;
+        const auto I = std::find(IDs.begin(), IDs.end(), std::to_string(F->VokabelID));
+        if (I == IDs.end()) continue;
+        const TVokabel& V = *Engine.Vokabeln[static_cast<std::size_t>(I - IDs.begin())];
+        if (IstLemma(Gold, Norm(V.GetWortart() == WA_VERB ? V.Form1 : V.Vokabel)) ||
+            IstLemma(Gold, Norm(V.Vokabel)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -226,6 +246,7 @@ int main(int argc, char** argv) {
         std::string Zeile;
         std::getline(Datei, Zeile); // header
         long Tokens = 0, MitErgebnis = 0, MitLemma = 0, MitForm = 0;
+        long Namen = 0, NamenMitErgebnis = 0, NamenMitLemma = 0;
         std::map<std::string, long> FehltNachArt;
         std::map<std::string, long> FehltLemma, FalschesLemma;
         std::ofstream Fehlerliste;
@@ -236,10 +257,17 @@ int main(int argc, char** argv) {
         TFormenmanager Engine;
         while (std::getline(Datei, Zeile)) {
             const auto T = Teile(Zeile, '\t');
-            if (!Zaehlt(T)) continue;
-            ++Tokens;
+            const TZaehlung Art = Zaehlung(T);
+            if (Art == TZaehlung::Nicht) continue;
             Engine.Leeren();
             Engine.Analysiere(T[0]);
+            if (Art == TZaehlung::Eigenname) {
+                ++Namen;
+                if (!Engine.Formen.empty()) ++NamenMitErgebnis;
+                if (LemmaUnterErgebnissen(Engine, T[1])) ++NamenMitLemma;
+                continue;
+            }
+            ++Tokens;
             if (Engine.Formen.empty()) {
                 ++FehltNachArt[T[2] + " ohne Ergebnis"];
                 ++FehltLemma[T[2] + "\t" + T[1]];
@@ -287,6 +315,10 @@ int main(int argc, char** argv) {
         std::printf("mit Ergebnis:                 %6.2f %%\n", Anteil(MitErgebnis));
         std::printf("Lemma unter den Ergebnissen:  %6.2f %%\n", Anteil(MitLemma));
         std::printf("Lemma und Form stimmen:       %6.2f %%\n", Anteil(MitForm));
+        auto NamenAnteil = [Namen](long n) { return Namen ? 100.0 * static_cast<double>(n) / static_cast<double>(Namen) : 0.0; };
+        std::printf("\nEigennamen: %ld\n", Namen);
+        std::printf("mit Ergebnis:                 %6.2f %%\n", NamenAnteil(NamenMitErgebnis));
+        std::printf("Lemma unter den Ergebnissen:  %6.2f %%\n", NamenAnteil(NamenMitLemma));
         std::printf("\nFehlschläge nach Wortart:\n");
         std::vector<std::pair<long, std::string>> Liste;
         for (const auto& [K, n] : FehltNachArt) Liste.push_back({n, K});
