@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace Vokabelbau {
 
@@ -176,16 +177,20 @@ void FuerJedeZeile(const std::string& Datei, const std::string& Inhalt, TFehlerl
     }
 }
 
-// Checks a text for the table: not empty, no ";", at most Breite bytes
-// (0: no limit). Reports and returns false when it is malformed.
+// Characters a text may not hold: ";" joins an entry's meaning keys in the
+// store, and the result page inserts the texts into its HTML as they stand.
+constexpr std::string_view VERBOTENE_ZEICHEN = ";<>&";
+
+// Checks a text for the table: not empty, none of VERBOTENE_ZEICHEN, at most
+// Breite bytes (0: no limit). Reports and returns false when it is malformed.
 bool PruefeText(const TQuellort& Ort, const std::string& Was, const std::string& S, std::size_t Breite,
                 TFehlerliste& F, bool LeerErlaubt = false) {
     if (S.empty() && !LeerErlaubt) {
         F.Melde(Ort, Was + " is empty");
         return false;
     }
-    if (S.find(';') != std::string::npos) {
-        F.Melde(Ort, Was + " \"" + S + "\" contains \";\"");
+    if (const std::size_t p = S.find_first_of(VERBOTENE_ZEICHEN); p != std::string::npos) {
+        F.Melde(Ort, Was + " \"" + S + "\" contains \"" + S[p] + "\"");
         return false;
     }
     if (Breite > 0 && S.size() > Breite) {
