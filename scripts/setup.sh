@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 PAKETE=(cmake ninja-build g++ pkg-config libsqlite3-dev libsodium-dev libicu-dev
         qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-        clang libclang-rt-14-dev fonts-dejavu-core)
+        clang libclang-rt-14-dev fonts-dejavu-core desktop-file-utils)
 PAKETE+=(${DORVALIN_EXTRA_PAKETE:-})
 
 fehlend=()
