@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 using namespace Vokabelbau;
 
 namespace {
@@ -272,4 +274,25 @@ TEST(Vokabelquellen, AlleFehlerEinesLaufsBisZurGrenze) {
     std::ostringstream Aus;
     M->F.Ausgeben(Aus);
     EXPECT_NE(Aus.str().find("... and 50 more errors\n150 errors"), std::string::npos) << Aus.str();
+}
+
+TEST(Vokabelquellen, QuellenlisteFuerPruefwerkzeuge) {
+    const auto L = Lies("vokabel: hortari\n"
+                        "art: v a\n"
+                        "\n"
+                        "formen: hortor | hortatus sum | -\n"
+                        "merkmale: ohnepassiv deponens\n"
+                        "1: ermuntern\n"
+                        "vokabel: et\n"
+                        "art: x -\n"
+                        "1: und\n",
+                        "vokabel: hortari [v]\n"
+                        "hortarier: Inf Praes Akt, Inf Praes  Pass\n");
+    ASSERT_TRUE(L->F.Leer()) << Meldungen(L->F);
+    std::ostringstream Aus;
+    SchreibeQuellenliste(L->Q, Aus);
+    EXPECT_EQ(Aus.str(), "eintrag\tv.txt\t1\thortari\tv\ta\t2\thortor\thortatus sum\t\t4\tdeponens ohnepassiv\n"
+                         "eintrag\tv.txt\t7\tet\tx\t-\t8\t\t\t\t0\t\n"
+                         "sonderform\ts.txt\t2\thortari\tv\thortarier\tInf Praes Akt\n"
+                         "sonderform\ts.txt\t2\thortari\tv\thortarier\tInf Praes  Pass\n");
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Check the vocabulary sources against Whitaker's Words (and Collatinus).
 
-Reads data/vokabular/*.txt and data/sonderformen/*.txt, runs every headword,
-principal form and special form through whitakers-words in one batch and
-reports each disagreement as `file:line: headword: what`, grouped by kind,
+Reads data/vokabular/*.txt and data/sonderformen/*.txt through the vocabulary
+builder (its --quellenliste), runs every headword, principal form and special
+form through whitakers-words in one batch and reports each disagreement as `file:line: headword: what`, grouped by kind,
 with a count per kind. The report is advice for the maintainers: the exit
 code is always 0. See README.md beside this script.
 """
@@ -24,6 +24,7 @@ HIER = os.path.dirname(os.path.abspath(__file__))
 QUELLE = os.path.normpath(os.path.join(HIER, "..", ".."))
 COLLATINUS = "/usr/share/collatinus/data/lemmes.la"
 WHITAKERS = "whitakers-words"
+VOKABELBAU = os.path.join(QUELLE, "build", "tools", "vokabelbau", "vokabelbau")
 TRENNER = "qxqxq"  # a word whitakers never knows; separates the answers
 
 # Kinds of disagreement, in the order of the report.
@@ -61,10 +62,38 @@ class Sonderform:
         self.form, self.beschreibungen = form, beschreibungen
 
 
-def quelldateien(ordner):
-    if not os.path.isdir(ordner):
-        return []
-    return [os.path.join(ordner, n) for n in sorted(os.listdir(ordner)) if n.endswith(".txt")]
+def feld(text):
+    return re.sub(r"\\(.)", lambda m: {"t": "\t", "n": "\n"}.get(m.group(1), m.group(1)), text)
+
+
+def lies_quellen(programm, daten, wurzel):
+    """The entries and special forms as the vocabulary builder reads them
+    (its --quellenliste), or None with the builder's errors on stderr."""
+    lauf = subprocess.run([programm, "--vokabular", os.path.join(daten, "vokabular"),
+                           "--sonderformen", os.path.join(daten, "sonderformen"), "--quellenliste", "-"],
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, encoding="utf-8", errors="replace")
+    if lauf.returncode != 0:
+        sys.stderr.write(lauf.stderr)
+        return None
+    eintraege, formen = [], []
+    for zeile in lauf.stdout.splitlines():
+        t = [feld(x) for x in zeile.split("\t")]
+        datei = os.path.relpath(t[1], wurzel)
+        if t[0] == "eintrag":
+            e = Eintrag(datei, int(t[2]), t[3])
+            e.wortart, e.klasse = t[4], t[5]
+            e.artzeile = int(t[6]) or e.zeile
+            e.formen = t[7:10]
+            e.formenzeile = int(t[10]) or e.zeile
+            e.merkmale = set(t[11].split())
+            eintraege.append(e)
+        elif t[0] == "sonderform":
+            vorige = formen[-1] if formen else None
+            if vorige and (vorige.datei, vorige.zeile) == (datei, int(t[2])):
+                vorige.beschreibungen.append(t[6].split())
+            else:
+                formen.append(Sonderform(datei, int(t[2]), t[3], t[4], t[5], [t[6].split()]))
+    return eintraege, formen
 
 
 def zeilen(pfad):
@@ -73,52 +102,6 @@ def zeilen(pfad):
             zeile = zeile.strip()
             if zeile and not zeile.startswith("#"):
                 yield nr, zeile
-
-
-def stichwort_und_wortart(text):
-    m = re.match(r"^(.*?)\s*\[([a-z])\]$", text)
-    return (m.group(1).strip(), m.group(2)) if m else (text.strip(), "")
-
-
-def lies_vokabular(ordner, wurzel):
-    eintraege = []
-    for pfad in quelldateien(ordner):
-        datei = os.path.relpath(pfad, wurzel)
-        e = None
-        for nr, zeile in zeilen(pfad):
-            schluessel, _, wert = zeile.partition(":")
-            wert = wert.strip()
-            if schluessel == "vokabel":
-                e = Eintrag(datei, nr, wert)
-                eintraege.append(e)
-            elif e is None:
-                continue
-            elif schluessel == "art":
-                teile = wert.split()
-                e.wortart = teile[0] if teile else ""
-                e.klasse = teile[1] if len(teile) > 1 else "-"
-                e.artzeile = nr
-            elif schluessel == "formen":
-                e.formen = [("" if f.strip() == "-" else f.strip()) for f in wert.split("|")]
-                e.formenzeile = nr
-            elif schluessel == "merkmale":
-                e.merkmale = set(wert.split())
-    return eintraege
-
-
-def lies_sonderformen(ordner, wurzel):
-    formen = []
-    for pfad in quelldateien(ordner):
-        datei = os.path.relpath(pfad, wurzel)
-        stichwort, wortart = None, ""
-        for nr, zeile in zeilen(pfad):
-            schluessel, _, wert = zeile.partition(":")
-            if schluessel == "vokabel":
-                stichwort, wortart = stichwort_und_wortart(wert)
-            elif stichwort is not None and wert.strip():
-                beschreibungen = [b.split() for b in wert.split(",") if b.strip()]
-                formen.append(Sonderform(datei, nr, stichwort, wortart, schluessel.strip(), beschreibungen))
-    return formen
 
 
 # ---------------------------------------------------------------------------
@@ -847,6 +830,8 @@ def main():
                    help="file of reviewed differences to leave out")
     p.add_argument("--whitakers", default=WHITAKERS, help="the whitakers-words program")
     p.add_argument("--collatinus", default=COLLATINUS, help="collatinus' lemmes.la (optional)")
+    p.add_argument("--vokabelbau", default=VOKABELBAU,
+                   help="the vocabulary builder, which reads the sources (default: the one of build/)")
     args = p.parse_args()
 
     programm = shutil.which(args.whitakers)
@@ -857,8 +842,16 @@ def main():
 
     beginn = time.time()
     daten = os.path.join(args.quelle, "data")
-    eintraege = lies_vokabular(os.path.join(daten, "vokabular"), args.quelle)
-    sonder = lies_sonderformen(os.path.join(daten, "sonderformen"), args.quelle)
+    vokabelbau = shutil.which(args.vokabelbau)
+    if not vokabelbau:
+        print("pruefe_vokabular: the vocabulary builder %s is not there (build the project first, or name it "
+              "with --vokabelbau); nothing checked." % args.vokabelbau)
+        return 0
+    quellen = lies_quellen(vokabelbau, daten, args.quelle)
+    if quellen is None:
+        print("pruefe_vokabular: the vocabulary builder found errors in the sources (above); nothing checked.")
+        return 0
+    eintraege, sonder = quellen
     if not eintraege and not sonder:
         print("pruefe_vokabular: no sources under %s; nothing checked." % daten)
         return 0

@@ -295,12 +295,14 @@ private:
         if (Buchstaben[1] != "-" && !EinesVon(Buchstaben[1], KLASSEN)) {
             F.Melde(Z.Ort, "unknown class letter \"" + Buchstaben[1] + "\" (a e i o u k g -)");
         }
+        E->ArtZeile = Z.Ort.Zeile;
         E->Wortart = Buchstaben[0];
         E->KonjDekl = Buchstaben[1] == "-" ? "" : Buchstaben[1];
     }
 
     void Formen(const TZeile& Z) {
         if (!Einmal(Z, E->HatFormen)) return;
+        E->FormenZeile = Z.Ort.Zeile;
         const std::vector<std::string> Stuecke = Teile(Z.Wert, '|');
         if (Stuecke.size() > 3) return F.Melde(Z.Ort, "more than three forms");
         for (std::size_t i = 0; i < Stuecke.size(); ++i) {
@@ -415,6 +417,16 @@ bool Beschreibung(const std::string& Text, std::int32_t& Ergebnis, bool& NenntGe
     return true;
 }
 
+std::string Merkmalnamen(std::int32_t Attribute) {
+    std::string Namen;
+    for (const TMerkmal& M : MERKMALE) {
+        if ((Attribute & M.Bit) == 0) continue;
+        if (!Namen.empty()) Namen += ' ';
+        Namen += M.Name;
+    }
+    return Namen;
+}
+
 void LeseVokabeltext(const std::string& Datei, const std::string& Inhalt, TVokabelquellen& Q, TFehlerliste& F) {
     TVokabelleser Leser(Q, F);
     FuerJedeZeile(Datei, Inhalt, F, [&](const TZeile& Z) { Leser.Zeile(Z); });
@@ -439,6 +451,7 @@ void LeseSonderformtext(const std::string& Datei, const std::string& Inhalt, TVo
             S->Ort = Z.Ort;
             S->Eintrag = Eintrag;
             S->Form = Z.Schluessel;
+            S->Beschreibung = Teil;
             std::string Fehler;
             if (!Beschreibung(Teil, S->FormID, S->NenntGenus, Fehler)) {
                 F.Melde(Z.Ort, Fehler);

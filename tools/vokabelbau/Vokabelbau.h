@@ -85,12 +85,15 @@ struct TQuellEintrag {
     std::vector<std::string> Staemme;
     bool HatArt = false;
     bool HatFormen = false;
+    int ArtZeile = 0;    // the lines of "art:" and "formen:", 0 when missing
+    int FormenZeile = 0;
 };
 
 struct TQuellSonderform {
     TQuellort Ort;      // the form's line
     TStichwort Eintrag; // the block's "vokabel:" line
     std::string Form;
+    std::string Beschreibung; // as written ("Gen Sg m")
     std::int32_t FormID = 0;
     bool NenntGenus = false;
 };
@@ -109,6 +112,19 @@ void LeseSonderformtext(const std::string& Datei, const std::string& Inhalt, TVo
 // does not exist holds nothing. An unreadable file is an error of the sources.
 void LeseOrdner(const std::string& Vokabularordner, const std::string& Sonderformordner,
                 TVokabelquellen& Q, TFehlerliste& F);
+
+// The names of the flags set in Attribute, separated by blanks, in the order
+// of the table of flags ("deponens pluraletantum").
+std::string Merkmalnamen(std::int32_t Attribute);
+
+// The sources as read, one tab-separated line per entry and per description
+// of a special form, for tools that check the sources:
+//   eintrag    FILE LINE HEADWORD WORDCLASS CLASS ARTLINE FORM1 FORM2 FORM3 FORMSLINE FLAGS
+//   sonderform FILE LINE HEADWORD WORDCLASS FORM DESCRIPTION
+// CLASS is "-" for none; WORDCLASS of a special form is the letter of its
+// block's "vokabel:" line, or empty. Tab, line feed and backslash inside a
+// text are written as \t, \n and \\.
+void SchreibeQuellenliste(const TVokabelquellen& Q, std::ostream& Aus);
 
 // The description of a special form ("1Sg Praes Ind Akt") as a FormID;
 // false with a message in Fehler when a word is unknown or two words fill
