@@ -232,15 +232,8 @@ void TfrmHaupt::Suche() {
             TVirtualNode* Knoten = AddKnoten(nullptr, V.Vokabel, V.ID, 0);
 
             if (!chkVerweise->isChecked()) continue;
-            TAdsTable& T = Datenmanager->tblVokabel;
             for (const std::string& H : V.Verweise) {
-                T.SetIndexName("vokabel");
-                T.SetScopeBegin(H);
-                T.SetScopeEnd(H);
-                T.SetScoped(true);
-                T.First();
-                if (!T.Eof()) AddKnoten(Knoten, H, T.FieldAsInteger(0), 10);
-                T.SetScoped(false);
+                if (const auto Ziel = Datenmanager->GetVerweisID(V.ID, H)) AddKnoten(Knoten, H, *Ziel, 10);
             }
         }
     }

@@ -153,7 +153,7 @@ TEST_F(Testvokabular, SonderformenUndVerweise) {
     const auto VokVok = Oeffne("vok_vok.adt");
     const std::string Paar = "SELECT count(*) FROM daten WHERE VOKABEL1_ID + VOKABEL2_ID = ?1";
     EXPECT_EQ(VokVok->Abfrage(Paar, Id("longus") + Id("longe")), std::vector<std::string>{"1"});
-    EXPECT_EQ(VokVok->Abfrage("SELECT count(*) FROM daten"), std::vector<std::string>{"5"});
+    EXPECT_EQ(VokVok->Abfrage("SELECT count(*) FROM daten"), std::vector<std::string>{"6"});
 }
 
 TEST_F(Testvokabular, DerStoreLiestDieEintraegeMitBedeutungenMerkhilfenUndVerweisen) {

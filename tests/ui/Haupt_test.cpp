@@ -273,6 +273,22 @@ TEST_F(Fenster, KindknotenZeigtDieSeiteDerVerweisvokabel) {
     EXPECT_THAT(F->WebBrowser1->toPlainText().toStdString(), Not(HasSubstr("benevolus")));
 }
 
+TEST_F(Fenster, VerweisAufEinGeteiltesStichwortZeigtDieVerknuepfteVokabel) {
+    // Two entries are called mundus; mundare's cross-reference means the
+    // adjective, the second of them. The caption stays the headword.
+    Suche("mundare");
+    const auto Knoten = Baum();
+    ASSERT_EQ(Knoten.size(), 2u);
+    EXPECT_EQ(Knoten[0], (TKnoten{0, "mundare", ID("mundare"), 0}));
+    EXPECT_EQ(std::get<1>(Knoten[1]), "mundus");
+    EXPECT_NE(std::get<2>(Knoten[1]), ID("mundus")); // not the first row, the noun
+    F->VSTVokabeln->Select(F->VSTVokabeln->GetNext(F->VSTVokabeln->GetFirst()));
+    ASSERT_NE(F->GetAktuelleVokabel(), nullptr);
+    EXPECT_EQ(F->GetAktuelleVokabel()->GetWortart(), WA_ADJEKTIV);
+    EXPECT_THAT(Ergebnisseite(), HasSubstr("sauber"));
+    EXPECT_THAT(Ergebnisseite(), Not(HasSubstr("Welt")));
+}
+
 TEST_F(Fenster, NichtsGefundenZeigtLeereSeiteDannNoresult) {
     Suche("laudat");
     std::vector<std::string> Ziele;
