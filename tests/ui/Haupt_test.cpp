@@ -11,6 +11,8 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QImage>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 
@@ -156,6 +158,19 @@ TEST_F(Fenster, StartZeigtDieInfoseiteUndDieKomponenten) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), W) << W->metaObject()->className();
     }
+}
+
+TEST_F(Fenster, QtsEigeneTexteSindDeutsch) {
+    // The context menu of the search field and the buttons of a message box.
+    const std::unique_ptr<QMenu> Menue(F->edtSuchen->createStandardContextMenu());
+    std::vector<std::string> Eintraege;
+    for (const QAction* A : Menue->actions())
+        if (!A->isSeparator()) Eintraege.push_back(A->text().section('\t', 0, 0).toStdString());
+    EXPECT_THAT(Eintraege, ElementsAre("&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
+                                       "Einf&ügen", "Löschen", "Alles auswählen"));
+    QMessageBox Box;
+    Box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(Box.button(QMessageBox::Cancel)->text().toStdString(), "Abbrechen");
 }
 
 TEST_F(Fenster, AnkerHaltenDieAbstaendeBeimVergroessern) {
