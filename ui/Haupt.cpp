@@ -4,6 +4,7 @@
 #include "platform/gui/Anwendung.h"
 #include "platform/gui/Shell.h"
 #include "store/Daten.h"
+#include "store/Einstellungen.h"
 #include "ui/Ergebnisseite.h"
 
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <stdexcept>
 
 TfrmHaupt* frmHaupt = nullptr;
 HHOOK MausHookHandle = nullptr;
@@ -303,8 +305,14 @@ void TfrmHaupt::VSTVokabelnFreeNode(TVirtualStringTree* Sender, TVirtualNode* No
 void TfrmHaupt::btnInfoClick() { WebBrowser1->Navigate(Programmordner + "dorvalin.html"); }
 
 void TfrmHaupt::btnOnlineClick() {
-    ShellExecuteA(reinterpret_cast<HWND>(winId()), "open", Webseite.c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
+    constexpr std::intptr_t HOECHSTER_FEHLER = 32; // the shell's results up to 32 are errors
+    if (ShellExecuteA(reinterpret_cast<HWND>(winId()), "open", Webseite.c_str(), nullptr, nullptr,
+                      SW_SHOWNORMAL) <= HOECHSTER_FEHLER) {
+        throw std::runtime_error("Die Adresse „" + Webseite + "“ der Einstellung webseite in " +
+                                 EINSTELLUNGSDATEI +
+                                 " lässt sich nicht im Browser öffnen (geöffnet werden nur http- und "
+                                 "https-Adressen).");
+    }
 }
 
 void TfrmHaupt::btnCloseClick() { close(); }

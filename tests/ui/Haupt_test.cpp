@@ -67,7 +67,7 @@ protected:
             fs::copy_file(std::string(DORVALIN_QUELLORDNER) + "data/seiten/" + Seite, Ordner + Seite);
 
         TApplication::Fehleranzeige = [this](const std::string& Text) { Meldungen.push_back(Text); };
-        F = std::make_unique<TfrmHaupt>(Ordner, "https://www.dorvalin.example/dorvalin");
+        F = std::make_unique<TfrmHaupt>(Ordner, Webseite);
         frmHaupt = F.get();
         const auto E = TEinstellungen::Lesen(std::string(DORVALIN_TESTVOKABULAR) + EINSTELLUNGSDATEI);
         DM = std::make_unique<TDatenmanager>(DORVALIN_TESTVOKABULAR, E.Tabellenpasswort);
@@ -128,6 +128,7 @@ protected:
     std::string Seite() const { return F->WebBrowser1->LocationURL(); }
     std::string Ergebnisseite() const { return Lies(Ordner + "tmp.htm"); }
 
+    std::string Webseite = "https://www.dorvalin.example/dorvalin";
     std::string Ordner;
     std::unique_ptr<TfrmHaupt> F;
     std::unique_ptr<TDatenmanager> DM;
@@ -382,6 +383,20 @@ TEST_F(Fenster, OnlineOeffnetDieAdresseDerEinstellung) {
     QTest::mouseClick(F->btnOnline, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(Browser.source(), QUrl("https://www.dorvalin.example/dorvalin"));
+    EXPECT_THAT(Meldungen, IsEmpty());
+}
+
+class FensterMitFtpAdresse : public Fenster {
+protected:
+    FensterMitFtpAdresse() { Webseite = "ftp://ftp.dorvalin.example/dorvalin"; }
+};
+
+TEST_F(FensterMitFtpAdresse, OnlineSagtDassDieAdresseNichtGeoeffnetWird) {
+    QTest::mouseClick(F->btnOnline, Qt::LeftButton);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_THAT(Meldungen[0], HasSubstr("ftp://ftp.dorvalin.example/dorvalin"));
+    EXPECT_THAT(Meldungen[0], HasSubstr("Einstellung webseite in dorvalin.conf"));
+    EXPECT_THAT(Meldungen[0], HasSubstr("nicht im Browser öffnen"));
 }
 
 TEST_F(Fenster, TabellenfehlerBeiDerSucheWirdGezeigtUndUeberstanden) {
