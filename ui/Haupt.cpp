@@ -18,6 +18,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 TfrmHaupt* frmHaupt = nullptr;
@@ -101,6 +102,7 @@ void TfrmHaupt::BaueKomponenten() {
     Anker->Setze(Label1, QRect(48, 8, 200, 16), akLeft | akTop);
 
     edtSuchen = new QLineEdit(this);
+    edtSuchen->setMaxLength(std::numeric_limits<int>::max()); // Qt would cut at 32,767 characters
     Anker->Setze(edtSuchen, QRect(45, 24, 458, 21), akLeft | akTop | akRight);
 
     btnSuchen = Knopf("Suchen", "suchen");

@@ -418,6 +418,17 @@ TEST_F(Fenster, TabellenfehlerBeiDerSucheWirdGezeigtUndUeberstanden) {
     EXPECT_EQ(Meldungen.size(), 1u);
 }
 
+TEST_F(Fenster, UeberlangeEingabeWirdGanzGenommen) {
+    // Pasted text longer than Qt's default limit of 32,767 characters is
+    // searched whole and meets the table layer's limit of a key.
+    F->edtSuchen->clear();
+    F->edtSuchen->insert(QString(40000, QChar('a')));
+    EXPECT_EQ(F->edtSuchen->text().size(), 40000);
+    QTest::mouseClick(F->btnSuchen, Qt::LeftButton);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_THAT(Meldungen[0], HasSubstr("Scope text length exceeded 4082"));
+}
+
 TEST_F(Fenster, SchreibfehlerDerErgebnisseiteWirdGezeigt) {
     fs::create_directory(Ordner + "tmp.htm"); // a folder in the way of the page
     Suche("laudat");
