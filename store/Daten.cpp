@@ -104,12 +104,33 @@ TDatenmanager::TDatenmanager(std::string Programmordner, std::string Passwort)
 TDatenmanager::~TDatenmanager() { DataModuleDestroy(); }
 
 void TDatenmanager::DataModuleCreate() {
+    // Each step's error goes on with one German sentence above the table
+    // layer's text.
+    const auto Schritt = [](const std::string& Satz, const std::function<void()>& Tun) {
+        try {
+            Tun();
+        } catch (const EADSDatabaseError& Fehler) {
+            throw EADSDatabaseError(Satz + "\n" + Fehler.what());
+        }
+    };
+    const auto Oeffnen = [&](TAdsTable& Tabelle) {
+        Schritt("Die Tabelle " + Tabelle.TableName + " im Datenordner lässt sich nicht öffnen.",
+                [&] { Tabelle.Open(); });
+    };
     AdsConnection.ConnectPath = Programmordner + "Data/";
-    AdsConnection.SetIsConnected(true);
-    tblVokabel.Open();
-    tblVokabel.AdsEnableEncryption(Passwort);
+    Schritt("Der Datenordner „" + AdsConnection.ConnectPath + "“ fehlt.", [&] { AdsConnection.SetIsConnected(true); });
+    Oeffnen(tblVokabel);
+    // Without the settings there is no password to try; the table then
+    // stays locked as one that was given none.
+    if (Passwort.empty() && tblVokabel.Gesperrt()) {
+        throw EADSDatabaseError("Für die verschlüsselte Tabelle " + tblVokabel.TableName +
+                                " ist kein Tabellenpasswort bekannt.");
+    }
+    Schritt("Die verschlüsselte Tabelle " + tblVokabel.TableName +
+                " lässt sich mit dem Tabellenpasswort der Einstellungen nicht öffnen.",
+            [&] { tblVokabel.AdsEnableEncryption(Passwort); });
     for (TAdsTable* Tabelle : {&tblBedeutung, &tblVokBed, &tblVokVok, &tblMerkhilfe, &tblSonderform, &tblStamm}) {
-        Tabelle->Open();
+        Oeffnen(*Tabelle);
     }
 }
 

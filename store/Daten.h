@@ -19,8 +19,9 @@ public:
     TDatenmanager& operator=(const TDatenmanager&) = delete;
 
     // Create event: connects to Programmordner + "Data/" and opens the seven
-    // tables. An error is raised as EADSDatabaseError; the tables after the
-    // failing step stay closed.
+    // tables. An error is raised as EADSDatabaseError, one German sentence
+    // naming the failed step above the table layer's text; the tables after
+    // the failing step stay closed.
     void DataModuleCreate();
     // Destroy event: closes the tables in the order of opening.
     void DataModuleDestroy();
