@@ -17,9 +17,16 @@ int Baue(const TAuftrag& A, std::ostream& Meldungen) {
         F.Ausgeben(Meldungen);
         return 1;
     }
+    const bool Vorhanden = std::filesystem::exists(A.Einstellungsdatei);
+    if (!Vorhanden && !A.EinstellungenAnlegen) {
+        Meldungen << "vokabelbau: the settings file " << A.Einstellungsdatei
+                  << " does not exist (--einstellungen-anlegen makes one with a new table password); "
+                     "no table was changed\n";
+        return 2;
+    }
     try {
         TEinstellungen E;
-        if (std::filesystem::exists(A.Einstellungsdatei)) {
+        if (Vorhanden) {
             E = TEinstellungen::Lesen(A.Einstellungsdatei);
         } else {
             E.Tabellenpasswort = TEinstellungen::NeuesPasswort();
@@ -39,6 +46,47 @@ int Baue(const TAuftrag& A, std::ostream& Meldungen) {
               << T.Sonderform.size() << " special forms, " << T.Stamm.size() << " stems written to "
               << A.Datenordner << "\n";
     return 0;
+}
+
+int Aufruf(const std::vector<std::string>& Argumente, const TStammfunktion& Staemme, std::ostream& Ausgabe,
+           std::ostream& Meldungen) {
+    static constexpr const char* VERWENDUNG =
+        "usage: vokabelbau --vokabular DIR --sonderformen DIR --daten DIR --einstellungen FILE "
+        "[--einstellungen-anlegen]\n"
+        "Builds the seven vocabulary tables in the data folder from the sources. The settings file gives\n"
+        "the table password. A missing settings file is an error, unless --einstellungen-anlegen asks\n"
+        "for a new one with a fresh password.\n";
+    TAuftrag A;
+    A.Staemme = Staemme;
+    const std::pair<const char*, std::string*> OPTIONEN[] = {{"--vokabular", &A.Vokabularordner},
+                                                             {"--sonderformen", &A.Sonderformordner},
+                                                             {"--daten", &A.Datenordner},
+                                                             {"--einstellungen", &A.Einstellungsdatei}};
+    for (std::size_t i = 0; i < Argumente.size(); ++i) {
+        const std::string& Option = Argumente[i];
+        if (Option == "--help" || Option == "-h") {
+            Ausgabe << VERWENDUNG;
+            return 0;
+        }
+        if (Option == "--einstellungen-anlegen") {
+            A.EinstellungenAnlegen = true;
+            continue;
+        }
+        std::string* Ziel = nullptr;
+        for (const auto& [Name, Wert] : OPTIONEN) {
+            if (Option == Name) Ziel = Wert;
+        }
+        if (Ziel == nullptr || i + 1 >= Argumente.size()) {
+            Meldungen << "vokabelbau: unknown or incomplete option \"" << Option << "\"\n" << VERWENDUNG;
+            return 2;
+        }
+        *Ziel = Argumente[++i];
+    }
+    if (A.Datenordner.empty() || A.Einstellungsdatei.empty()) {
+        Meldungen << VERWENDUNG;
+        return 2;
+    }
+    return Baue(A, Meldungen);
 }
 
 } // namespace Vokabelbau
