@@ -121,9 +121,11 @@ void Deklinieren(TFormenmanager& M, const TVokabel& V, std::int32_t Maske,
     }
 }
 
-// Headwords in "uus", "ius" and "eus" are compared with "magis" and "maxime".
+// Headwords in "uus", "ius" and "eus" are compared with "magis" and "maxime";
+// in "quus" the "qu" is one consonant (antiquus, antiquior).
 bool UmschreibendGesteigert(const std::string& Stichwort) {
-    return EndetMit(Stichwort, "uus") || EndetMit(Stichwort, "ius") || EndetMit(Stichwort, "eus");
+    return (EndetMit(Stichwort, "uus") && !EndetMit(Stichwort, "quus")) || EndetMit(Stichwort, "ius") ||
+           EndetMit(Stichwort, "eus");
 }
 
 // The infix of the comparative and superlative.

@@ -127,6 +127,9 @@ void Stichwoerter(TFormenmanager& M, const std::string& S) {
             break;
         }
         Anhaengen(M, ID, FID, S);
+        // A neuter noun's nominative is its accusative too.
+        if (V.GetWortart() == WA_SUBSTANTIV && V.Form2 == "n")
+            Anhaengen(M, ID, (V.IsPluraletantum() ? FormID::AKK_PL : FormID::AKK_SG) + FormID::NEUTRUM, S);
         if (V.GetWortart() == WA_ADJEKTIV && Text::EndetMit(V.Form1, "is") && V.Form2.empty() &&
             V.Form3.empty()) {
             Anhaengen(M, ID, FormID::NOM_SG + FormID::FEMININUM + FormID::POSITIV, S);

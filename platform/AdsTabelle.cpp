@@ -300,6 +300,7 @@ struct TAdsTable::TDaten {
 
     bool Offen = false;
     bool Gesperrt = false;              // encrypted, password not yet given
+    std::string Abgewiesen;             // why the password given did not open it
     std::vector<unsigned char> Versiegelt; // the sealed file until then
 
     std::vector<std::string> Spalten;
@@ -369,6 +370,9 @@ struct TAdsTable::TDaten {
 
     void PruefeLesbar(const TAdsTable& T) const {
         if (!Offen) Fehler(T, "the table " + (T.TableName.empty() ? std::string("(no name)") : T.TableName) + " is not open");
+        if (Gesperrt && !Abgewiesen.empty())
+            Fehler(T, "the table " + T.TableName + " is encrypted and the password given did not open it (" +
+                          Abgewiesen + ")");
         if (Gesperrt) Fehler(T, "the table " + T.TableName + " is encrypted; no password given");
     }
 
@@ -504,6 +508,8 @@ TAdsTable::~TAdsTable() = default;
 
 bool TAdsTable::Active() const { return D->Offen; }
 
+bool TAdsTable::Gesperrt() const { return D->Offen && D->Gesperrt; }
+
 void TAdsTable::Open() {
     if (D->Offen) return;
     if (!Verbindung || !Verbindung->IsConnected()) Fehler(*this, "the connection to the data folder is not established");
@@ -539,13 +545,15 @@ void TAdsTable::AdsEnableEncryption(const std::string& Passwort) {
     try {
         Abbild = Tabellenverschluesselung::Entschluesseln(D->Versiegelt, Passwort);
     } catch (const std::runtime_error& F) {
+        D->Abgewiesen = F.what();
         Fehler(*this, "the table " + TableName + " could not be decrypted: " + F.what());
     }
     if (Abbild.size() >= 20 && BeginntWieSqlite(Abbild)) {
         Abbild[18] = 1; // read the image as a rollback-journal database
         Abbild[19] = 1;
     } else {
-        Fehler(*this, "the file " + TableName + " is not a readable table (the decrypted content is no database)");
+        D->Abgewiesen = "the decrypted content is no database";
+        Fehler(*this, "the file " + TableName + " is not a readable table (" + D->Abgewiesen + ")");
     }
     sqlite3* Roh = nullptr;
     sqlite3_open_v2(":memory:", &Roh, SQLITE_OPEN_READWRITE, nullptr);

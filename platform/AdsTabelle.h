@@ -54,6 +54,8 @@ public:
 
     // Hands the table its encryption password; the current row is read again.
     void AdsEnableEncryption(const std::string& Passwort);
+    // Open and encrypted, and no password has opened it yet.
+    bool Gesperrt() const;
 
     // Selects an index by its tag name and lifts an active restriction, also
     // when the same name is set again.

@@ -1,5 +1,6 @@
 #include "store/Daten.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -49,17 +50,34 @@ std::vector<std::string> Teile(const std::string& Zeile) {
     return Stuecke;
 }
 
-// Restricts the table on the index to the entry id, visits every row from the
+// Restricts the table on the index to the key, visits every row from the
 // first to the end, and lifts the restriction.
-void FuerJedeZeile(TAdsTable& Tabelle, const std::string& Index, std::int32_t ID,
+void FuerJedeZeile(TAdsTable& Tabelle, const std::string& Index, const std::string& Schluessel,
                    const std::function<void()>& Tun) {
-    const std::string Schluessel = std::to_string(ID);
     Tabelle.SetIndexName(Index);
     Tabelle.SetScopeBegin(Schluessel);
     Tabelle.SetScopeEnd(Schluessel);
     Tabelle.SetScoped(true);
     for (Tabelle.First(); !Tabelle.Eof(); Tabelle.Next()) Tun();
     Tabelle.SetScoped(false);
+}
+
+void FuerJedeZeile(TAdsTable& Tabelle, const std::string& Index, std::int32_t ID,
+                   const std::function<void()>& Tun) {
+    FuerJedeZeile(Tabelle, Index, std::to_string(ID), Tun);
+}
+
+// Visits the id of every entry that a row of the links table joins to ID:
+// each row names both entries, the partner is the other column.
+void FuerJedenPartner(TAdsTable& VokVok, std::int32_t ID, const std::function<void(std::int32_t)>& Tun) {
+    struct TRichtung {
+        const char* Index;
+        int Partnerspalte;
+    };
+    static constexpr TRichtung RICHTUNGEN[] = {{"VOKABEL1_ID", 1}, {"VOKABEL2_ID", 0}};
+    for (const TRichtung& R : RICHTUNGEN) {
+        FuerJedeZeile(VokVok, R.Index, ID, [&] { Tun(VokVok.FieldAsInteger(R.Partnerspalte)); });
+    }
 }
 
 } // namespace
@@ -86,12 +104,33 @@ TDatenmanager::TDatenmanager(std::string Programmordner, std::string Passwort)
 TDatenmanager::~TDatenmanager() { DataModuleDestroy(); }
 
 void TDatenmanager::DataModuleCreate() {
+    // Each step's error goes on with one German sentence above the table
+    // layer's text.
+    const auto Schritt = [](const std::string& Satz, const std::function<void()>& Tun) {
+        try {
+            Tun();
+        } catch (const EADSDatabaseError& Fehler) {
+            throw EADSDatabaseError(Satz + "\n" + Fehler.what());
+        }
+    };
+    const auto Oeffnen = [&](TAdsTable& Tabelle) {
+        Schritt("Die Tabelle " + Tabelle.TableName + " im Datenordner lässt sich nicht öffnen.",
+                [&] { Tabelle.Open(); });
+    };
     AdsConnection.ConnectPath = Programmordner + "Data/";
-    AdsConnection.SetIsConnected(true);
-    tblVokabel.Open();
-    tblVokabel.AdsEnableEncryption(Passwort);
+    Schritt("Der Datenordner „" + AdsConnection.ConnectPath + "“ fehlt.", [&] { AdsConnection.SetIsConnected(true); });
+    Oeffnen(tblVokabel);
+    // Without the settings there is no password to try; the table then
+    // stays locked as one that was given none.
+    if (Passwort.empty() && tblVokabel.Gesperrt()) {
+        throw EADSDatabaseError("Für die verschlüsselte Tabelle " + tblVokabel.TableName +
+                                " ist kein Tabellenpasswort bekannt.");
+    }
+    Schritt("Die verschlüsselte Tabelle " + tblVokabel.TableName +
+                " lässt sich mit dem Tabellenpasswort der Einstellungen nicht öffnen.",
+            [&] { tblVokabel.AdsEnableEncryption(Passwort); });
     for (TAdsTable* Tabelle : {&tblBedeutung, &tblVokBed, &tblVokVok, &tblMerkhilfe, &tblSonderform, &tblStamm}) {
-        Tabelle->Open();
+        Oeffnen(*Tabelle);
     }
 }
 
@@ -147,20 +186,23 @@ void TDatenmanager::LoadBedeutungen(TVokabel& V) {
 }
 
 void TDatenmanager::LoadVerweise(TVokabel& V) {
-    // Each link row names both entries; the partner is the other column.
-    struct TRichtung {
-        const char* Index;
-        int Partnerspalte;
-    };
-    static constexpr TRichtung RICHTUNGEN[] = {{"VOKABEL1_ID", 1}, {"VOKABEL2_ID", 0}};
     tblVokabel.SetIndexName("id");
-    for (const TRichtung& R : RICHTUNGEN) {
-        FuerJedeZeile(tblVokVok, R.Index, V.ID, [&] {
-            if (tblVokabel.FindKey({std::int64_t{tblVokVok.FieldAsInteger(R.Partnerspalte)}})) {
-                V.AddVerweis(tblVokabel.FieldAsString(1));
-            }
-        });
+    FuerJedenPartner(tblVokVok, V.ID, [&](std::int32_t Partner) {
+        if (tblVokabel.FindKey({std::int64_t{Partner}})) V.AddVerweis(tblVokabel.FieldAsString(1));
+    });
+}
+
+std::optional<std::int32_t> TDatenmanager::GetVerweisID(std::int32_t ID, const std::string& Vokabel) {
+    std::vector<std::int32_t> Eintraege;
+    FuerJedeZeile(tblVokabel, "vokabel", Vokabel, [&] { Eintraege.push_back(tblVokabel.FieldAsInteger(0)); });
+    if (Eintraege.empty()) return std::nullopt;
+    if (Eintraege.size() == 1) return Eintraege.front();
+    std::vector<std::int32_t> Partner;
+    FuerJedenPartner(tblVokVok, ID, [&](std::int32_t P) { Partner.push_back(P); });
+    for (const std::int32_t E : Eintraege) {
+        if (std::find(Partner.begin(), Partner.end(), E) != Partner.end()) return E;
     }
+    return Eintraege.front();
 }
 
 void TDatenmanager::LoadMerkhilfen(TVokabel& V) {

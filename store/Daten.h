@@ -6,6 +6,7 @@
 #include "store/Vokabel.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class TDatenmanager {
@@ -18,8 +19,9 @@ public:
     TDatenmanager& operator=(const TDatenmanager&) = delete;
 
     // Create event: connects to Programmordner + "Data/" and opens the seven
-    // tables. An error is raised as EADSDatabaseError; the tables after the
-    // failing step stay closed.
+    // tables. An error is raised as EADSDatabaseError, one German sentence
+    // naming the failed step above the table layer's text; the tables after
+    // the failing step stay closed.
     void DataModuleCreate();
     // Destroy event: closes the tables in the order of opening.
     void DataModuleDestroy();
@@ -29,6 +31,13 @@ public:
     void LoadBedeutungen(TVokabel& V);
     void LoadVerweise(TVokabel& V);
     void LoadMerkhilfen(TVokabel& V);
+    // The entry that a cross-reference of the entry ID to the headword
+    // Vokabel means: of the entries with that headword (index "vokabel"), the
+    // first that a link row joins to ID in either direction, or the first
+    // row when none or only one has the headword; none when no entry has it.
+    // Leaves tblVokabel on index "vokabel" and tblVokVok on "VOKABEL2_ID",
+    // both unrestricted.
+    std::optional<std::int32_t> GetVerweisID(std::int32_t ID, const std::string& Vokabel);
 
     TAdsConnection AdsConnection;
     TAdsTable tblVokabel{"tblVokabel", &AdsConnection};

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,57 +21,100 @@ bool IstPasswort(const std::string& P) {
     return P.size() == PASSWORTLAENGE && P.find_first_not_of(PASSWORTZEICHEN) == std::string::npos;
 }
 
-[[noreturn]] void Fehler(const std::string& Datei, const std::string& Text) {
-    throw std::runtime_error("Settings file \"" + Datei + "\": " + Text);
+// A settings file larger than this is no settings file.
+constexpr std::size_t HOECHSTE_GROESSE = 64 * 1024;
+
+std::string Name(const std::string& Datei) { return "Einstellungsdatei „" + Datei + "“"; }
+
+[[noreturn]] void Fehler(const std::string& Text) { throw std::runtime_error(Text); }
+
+// The cause of a failed system call, in German where it is a common one.
+std::string Grund(int Nummer) {
+    switch (Nummer) {
+    case EACCES:
+    case EPERM:
+        return "keine Berechtigung";
+    case EISDIR:
+        return "ein Ordner steht an ihrer Stelle";
+    case ELOOP:
+        return "ein Verweis steht an ihrer Stelle";
+    default:
+        return std::strerror(Nummer);
+    }
+}
+
+[[noreturn]] void Zugriffsfehler(const std::string& Datei, const char* Zugriff, int Nummer) {
+    Fehler("Die " + Name(Datei) + " lässt sich nicht " + Zugriff + ": " + Grund(Nummer) + ".");
+}
+
+// The whole file; a missing file or a failed read is an error naming its cause.
+std::string LiesDatei(const std::string& Datei) {
+    const int Fd = ::open(Datei.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0 && (errno == ENOENT || errno == ENOTDIR)) Fehler("Die " + Name(Datei) + " fehlt.");
+    if (Fd < 0) Zugriffsfehler(Datei, "lesen", errno);
+    std::string Inhalt;
+    int Fehlernummer = 0;
+    char Puffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(Fd, Puffer, sizeof Puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Fehlernummer = errno;
+        if (n <= 0 || Inhalt.size() > HOECHSTE_GROESSE) break;
+        Inhalt.append(Puffer, static_cast<std::size_t>(n));
+    }
+    ::close(Fd);
+    if (Fehlernummer != 0) Zugriffsfehler(Datei, "lesen", Fehlernummer);
+    if (Inhalt.size() > HOECHSTE_GROESSE) Fehler("Die " + Name(Datei) + " ist mit mehr als 64 KiB zu groß.");
+    return Inhalt;
 }
 
 } // namespace
 
 TEinstellungen TEinstellungen::Lesen(const std::string& Datei) {
-    std::ifstream Ein(Datei);
-    if (!Ein) Fehler(Datei, "cannot be read");
+    std::istringstream Ein(LiesDatei(Datei));
     TEinstellungen E;
     bool HatPasswort = false, HatWebseite = false;
     std::string Zeile;
     for (int Nummer = 1; std::getline(Ein, Zeile); ++Nummer) {
         const std::string T = Text::Trim(Zeile);
         if (T.empty() || T[0] == '#') continue;
-        const std::string Ort = "line " + std::to_string(Nummer) + ": ";
+        // No message repeats a line's value: it may be the password.
+        const std::string Ort = "Zeile " + std::to_string(Nummer) + " der " + Name(Datei) + " ";
         const std::size_t Gleich = T.find('=');
-        if (Gleich == std::string::npos) Fehler(Datei, Ort + "expected key=value");
+        if (Gleich == std::string::npos) Fehler(Ort + "hat nicht die Form schlüssel=wert.");
         const std::string Schluessel = Text::Trim(T.substr(0, Gleich));
         const std::string Wert = Text::Trim(T.substr(Gleich + 1));
         if (Schluessel == "tabellenpasswort") {
-            if (HatPasswort) Fehler(Datei, Ort + "tabellenpasswort is given twice");
-            if (!IstPasswort(Wert)) Fehler(Datei, Ort + "tabellenpasswort must be 21 lowercase letters and digits");
+            if (HatPasswort) Fehler(Ort + "nennt tabellenpasswort ein zweites Mal.");
+            if (!IstPasswort(Wert))
+                Fehler(Ort + "nennt ein tabellenpasswort, das nicht aus 21 Kleinbuchstaben und Ziffern besteht.");
             E.Tabellenpasswort = Wert;
             HatPasswort = true;
         } else if (Schluessel == "webseite") {
-            if (HatWebseite) Fehler(Datei, Ort + "webseite is given twice");
-            if (Wert.empty()) Fehler(Datei, Ort + "webseite is empty");
+            if (HatWebseite) Fehler(Ort + "nennt webseite ein zweites Mal.");
             E.Webseite = Wert;
             HatWebseite = true;
         } else {
-            Fehler(Datei, Ort + "unknown key \"" + Schluessel + "\"");
+            Fehler(Ort + "nennt eine unbekannte Einstellung (bekannt sind tabellenpasswort und webseite).");
         }
     }
-    if (Ein.bad()) Fehler(Datei, "cannot be read");
-    if (!HatPasswort) Fehler(Datei, "the key tabellenpasswort is missing");
-    if (!HatWebseite) Fehler(Datei, "the key webseite is missing");
+    if (!HatPasswort)
+        Fehler("In der " + Name(Datei) + " fehlt die Zeile tabellenpasswort=… mit dem Passwort der Vokabeltabelle.");
+    if (E.Webseite.empty()) E.Webseite = STANDARD_WEBSEITE;
     return E;
 }
 
 void TEinstellungen::Schreiben(const std::string& Datei) const {
-    if (!IstPasswort(Tabellenpasswort)) Fehler(Datei, "the table password must be 21 lowercase letters and digits");
-    if (Webseite.empty() || Webseite.find_first_of("\r\n") != std::string::npos) {
-        Fehler(Datei, "the web page address must be one non-empty line");
-    }
+    if (!IstPasswort(Tabellenpasswort))
+        Fehler("Das Tabellenpasswort für die " + Name(Datei) + " besteht nicht aus 21 Kleinbuchstaben und Ziffern.");
+    if (Webseite.empty() || Webseite.find_first_of("\r\n") != std::string::npos)
+        Fehler("Die Adresse der Webseite für die " + Name(Datei) + " ist keine einzelne, nicht leere Zeile.");
     const std::string Inhalt = "# Settings of the program (readable by its owner only).\n"
                                "tabellenpasswort=" + Tabellenpasswort + "\nwebseite=" + Webseite + "\n";
     // A symbolic link in the file's place is not followed: the password goes
     // into this file only, never into one the link points to.
     const int Fd = ::open(Datei.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (Fd < 0) Fehler(Datei, std::string("cannot be written: ") + std::strerror(errno));
+    if (Fd < 0) Zugriffsfehler(Datei, "schreiben", errno);
     bool Gut = ::fchmod(Fd, 0600) == 0;
     int Fehlernummer = Gut ? 0 : errno;
     for (std::size_t Geschrieben = 0; Gut && Geschrieben < Inhalt.size();) {
@@ -85,11 +128,11 @@ void TEinstellungen::Schreiben(const std::string& Datei) const {
         Gut = false;
         Fehlernummer = errno;
     }
-    if (!Gut) Fehler(Datei, std::string("cannot be written: ") + std::strerror(Fehlernummer));
+    if (!Gut) Zugriffsfehler(Datei, "schreiben", Fehlernummer);
 }
 
 std::string TEinstellungen::NeuesPasswort() {
-    if (sodium_init() < 0) throw std::runtime_error("the random number source could not be initialised");
+    if (sodium_init() < 0) throw std::runtime_error("Die Zufallsquelle für ein neues Tabellenpasswort lässt sich nicht einrichten.");
     std::string P;
     for (std::size_t i = 0; i < PASSWORTLAENGE; ++i) {
         P += PASSWORTZEICHEN[randombytes_uniform(sizeof PASSWORTZEICHEN - 1)];

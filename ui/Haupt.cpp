@@ -4,6 +4,7 @@
 #include "platform/gui/Anwendung.h"
 #include "platform/gui/Shell.h"
 #include "store/Daten.h"
+#include "store/Einstellungen.h"
 #include "ui/Ergebnisseite.h"
 
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 TfrmHaupt* frmHaupt = nullptr;
 HHOOK MausHookHandle = nullptr;
@@ -99,6 +102,7 @@ void TfrmHaupt::BaueKomponenten() {
     Anker->Setze(Label1, QRect(48, 8, 200, 16), akLeft | akTop);
 
     edtSuchen = new QLineEdit(this);
+    edtSuchen->setMaxLength(std::numeric_limits<int>::max()); // Qt would cut at 32,767 characters
     Anker->Setze(edtSuchen, QRect(45, 24, 458, 21), akLeft | akTop | akRight);
 
     btnSuchen = Knopf("Suchen", "suchen");
@@ -232,15 +236,8 @@ void TfrmHaupt::Suche() {
             TVirtualNode* Knoten = AddKnoten(nullptr, V.Vokabel, V.ID, 0);
 
             if (!chkVerweise->isChecked()) continue;
-            TAdsTable& T = Datenmanager->tblVokabel;
             for (const std::string& H : V.Verweise) {
-                T.SetIndexName("vokabel");
-                T.SetScopeBegin(H);
-                T.SetScopeEnd(H);
-                T.SetScoped(true);
-                T.First();
-                if (!T.Eof()) AddKnoten(Knoten, H, T.FieldAsInteger(0), 10);
-                T.SetScoped(false);
+                if (const auto Ziel = Datenmanager->GetVerweisID(V.ID, H)) AddKnoten(Knoten, H, *Ziel, 10);
             }
         }
     }
@@ -310,8 +307,14 @@ void TfrmHaupt::VSTVokabelnFreeNode(TVirtualStringTree* Sender, TVirtualNode* No
 void TfrmHaupt::btnInfoClick() { WebBrowser1->Navigate(Programmordner + "dorvalin.html"); }
 
 void TfrmHaupt::btnOnlineClick() {
-    ShellExecuteA(reinterpret_cast<HWND>(winId()), "open", Webseite.c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
+    constexpr std::intptr_t HOECHSTER_FEHLER = 32; // the shell's results up to 32 are errors
+    if (ShellExecuteA(reinterpret_cast<HWND>(winId()), "open", Webseite.c_str(), nullptr, nullptr,
+                      SW_SHOWNORMAL) <= HOECHSTER_FEHLER) {
+        throw std::runtime_error("Die Adresse „" + Webseite + "“ der Einstellung webseite in " +
+                                 EINSTELLUNGSDATEI +
+                                 " lässt sich nicht im Browser öffnen (geöffnet werden nur http- und "
+                                 "https-Adressen).");
+    }
 }
 
 void TfrmHaupt::btnCloseClick() { close(); }

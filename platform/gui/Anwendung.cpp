@@ -1,12 +1,17 @@
 #include "platform/gui/Anwendung.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 #include <stdexcept>
 
 std::function<void(const std::string&)> TApplication::Fehleranzeige;
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // German whatever the system's locale; without the translations Qt's
+    // texts stay English.
+    if (QtTexte.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) installTranslator(&QtTexte);
+}
 
 TApplication* Application() { return dynamic_cast<TApplication*>(QCoreApplication::instance()); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -26,6 +27,10 @@ public:
     static std::function<void(const std::string&)> Fehleranzeige;
 
     bool notify(QObject* Empfaenger, QEvent* Ereignis) override;
+
+private:
+    // Qt's own texts in German (context menus, buttons of message boxes).
+    QTranslator QtTexte;
 };
 
 TApplication* Application();

@@ -385,7 +385,10 @@ TEST_F(VerschluesselteTabelle, WrongPasswordRaisesAndTheRightOneStillOpens) {
     for (const std::string& Falsch : {std::string("abcdefghij0123456789K"), std::string(), PASSWORT + "x"}) {
         EXPECT_THAT(Meldung([&] { Vokabel.AdsEnableEncryption(Falsch); }),
                     AllOf(StartsWith("tblVokabel: "), HasSubstr("vokabel.adt"), HasSubstr("wrong password")));
-        EXPECT_THAT(Meldung([&] { Vokabel.First(); }), HasSubstr("no password given"));
+        // Later uses name the refused password, not a missing one.
+        EXPECT_EQ(Meldung([&] { Vokabel.First(); }),
+                  "tblVokabel: the table vokabel.adt is encrypted and the password given did not open it "
+                  "(wrong password, or the encrypted table is damaged)");
     }
     Vokabel.AdsEnableEncryption(PASSWORT);
     Vokabel.SetIndexName("vokabel");

@@ -8,7 +8,9 @@
 #include <tuple>
 
 using namespace Testtabellen;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -235,14 +237,17 @@ protected:
 
 TEST_F(DatenFehler, MissingDataFolder) {
     std::filesystem::remove_all(O.Pfad + "Data");
-    EXPECT_EQ(Starte(PASSWORT), "The data folder was not found: \"" + O.Pfad + "Data/\"");
+    EXPECT_EQ(Starte(PASSWORT), "Der Datenordner „" + O.Pfad + "Data/“ fehlt.\n"
+                                "The data folder was not found: \"" + O.Pfad + "Data/\"");
     EXPECT_EQ(Offen(), std::vector<bool>(7, false));
     EXPECT_THAT([&] { DM->GetVokabel(1); }, ::testing::Throws<EADSDatabaseError>());
 }
 
 TEST_F(DatenFehler, MissingTableLeavesTheLaterTablesClosed) {
     std::filesystem::remove(Datei("vok_vok.adt"));
-    EXPECT_THAT(Starte(PASSWORT), AllOf(StartsWith("tblVokVok: "), HasSubstr(Datei("vok_vok.adt"))));
+    EXPECT_THAT(Starte(PASSWORT), AllOf(StartsWith("Die Tabelle vok_vok.adt im Datenordner lässt sich nicht öffnen.\n"
+                                                   "tblVokVok: "),
+                                        HasSubstr(Datei("vok_vok.adt"))));
     EXPECT_EQ(Offen(), (std::vector<bool>{true, true, true, false, false, false, false}));
     // What was opened works; a closed table raises.
     const auto V = DM->ReadVokabel();
@@ -252,9 +257,18 @@ TEST_F(DatenFehler, MissingTableLeavesTheLaterTablesClosed) {
     EXPECT_THAT([&] { DM->LoadVerweise(*V); }, ::testing::Throws<EADSDatabaseError>());
 }
 
-TEST_F(DatenFehler, RefusedPassword) {
+TEST_F(DatenFehler, RefusedOrMissingPassword) {
+    // A password that does not open the table, at start and at every later use.
     EXPECT_THAT(Starte("falschfalschfalsch123"),
-                AllOf(StartsWith("tblVokabel: "), HasSubstr("vokabel.adt"), HasSubstr("wrong password")));
+                AllOf(StartsWith("Die verschlüsselte Tabelle vokabel.adt lässt sich mit dem Tabellenpasswort der "
+                                 "Einstellungen nicht öffnen.\ntblVokabel: "),
+                      HasSubstr("wrong password")));
+    EXPECT_EQ(Offen(), (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_THAT([&] { DM->GetVokabel(1); },
+                ::testing::ThrowsMessage<EADSDatabaseError>(
+                    AllOf(HasSubstr("the password given did not open it"), Not(HasSubstr("no password given")))));
+    // No password at all (the settings could not be read) is said as such.
+    EXPECT_EQ(Starte(""), "Für die verschlüsselte Tabelle vokabel.adt ist kein Tabellenpasswort bekannt.");
     EXPECT_EQ(Offen(), (std::vector<bool>{true, false, false, false, false, false, false}));
     EXPECT_THAT([&] { DM->GetVokabel(1); }, ::testing::ThrowsMessage<EADSDatabaseError>(HasSubstr("no password given")));
 }

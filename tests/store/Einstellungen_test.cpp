@@ -56,33 +56,50 @@ TEST_F(Einstellungen, ReadsCommentsBlankLinesAndBlanksAroundValues) {
     EXPECT_EQ(E.Webseite, "https://example.org/dorvalin");
 }
 
-TEST_F(Einstellungen, MalformedFilesNameFileAndLine) {
+TEST_F(Einstellungen, WithoutAddressTheDefaultAddress) {
+    for (const std::string Adresse : {"", "webseite=\n", "webseite =  \n"}) {
+        Schreibe(Adresse + "tabellenpasswort=" + PASSWORT + "\n");
+        const TEinstellungen E = TEinstellungen::Lesen(Datei());
+        EXPECT_EQ(E.Tabellenpasswort, PASSWORT) << Adresse;
+        EXPECT_EQ(E.Webseite, STANDARD_WEBSEITE) << Adresse;
+    }
+}
+
+TEST_F(Einstellungen, ErrorsNameTheCauseInGermanAndNeverThePassword) {
     const std::string W = "webseite=https://example.org/dorvalin\n";
+    const std::string D = "der Einstellungsdatei „" + Datei() + "“ ";
     const struct {
         std::string Inhalt;
-        const char* Text;
+        std::string Text;
     } Faelle[] = {
-        {W, "tabellenpasswort is missing"},
-        {"tabellenpasswort=" + PASSWORT + "\n", "webseite is missing"},
-        {W + "tabellenpasswort=abcdefghijklmnopqrs1\n", "line 2"},        // 20 characters
-        {W + "tabellenpasswort=abcdefghijklmnopqrs123\n", "line 2"},      // 22 characters
-        {W + "tabellenpasswort=Abcdefghijklmnopqrs12\n", "line 2"},       // upper case
-        {W + "tabellenpasswort=abcdefghijklmnopqr-12\n", "line 2"},       // other sign
-        {W + "tabellenpasswort=abcdefghijklmnopqrsä2\n", "line 2"},
-        {"\n# x\nnur text\n", "line 3"},
-        {W + "farbe=rot\n", "line 2"},
-        {W + W + "tabellenpasswort=" + PASSWORT + "\n", "line 2"},
-        {"webseite=\ntabellenpasswort=" + PASSWORT + "\n", "line 1"},
+        {W, "In der Einstellungsdatei „" + Datei() + "“ fehlt die Zeile tabellenpasswort=… mit dem Passwort der "
+            "Vokabeltabelle."},
+        {W + "tabellenpasswort=abcdefghijklmnopqrs1\n", "Zeile 2 " + D + "nennt ein tabellenpasswort, das nicht aus "
+            "21 Kleinbuchstaben und Ziffern besteht."}, // 20 characters
+        {W + "tabellenpasswort=abcdefghijklmnopqrs123\n", "Zeile 2 " + D + "nennt ein tabellenpasswort"}, // 22
+        {W + "tabellenpasswort=Abcdefghijklmnopqrs12\n", "Zeile 2 " + D + "nennt ein tabellenpasswort"}, // upper case
+        {W + "tabellenpasswort=abcdefghijklmnopqr-12\n", "Zeile 2 " + D + "nennt ein tabellenpasswort"}, // other sign
+        {W + "tabellenpasswort=abcdefghijklmnopqrsä2\n", "Zeile 2 " + D + "nennt ein tabellenpasswort"},
+        {"\n# x\nabcdefghijklmnopqrs12\n", "Zeile 3 " + D + "hat nicht die Form schlüssel=wert."},
+        {W + "farbe=rot\n", "Zeile 2 " + D + "nennt eine unbekannte Einstellung (bekannt sind tabellenpasswort "
+            "und webseite)."},
+        {W + W + "tabellenpasswort=" + PASSWORT + "\n", "Zeile 2 " + D + "nennt webseite ein zweites Mal."},
+        {"tabellenpasswort=" + PASSWORT + "\ntabellenpasswort=" + PASSWORT + "\n",
+         "Zeile 2 " + D + "nennt tabellenpasswort ein zweites Mal."},
+        {std::string(70000, '#'), "Die Einstellungsdatei „" + Datei() + "“ ist mit mehr als 64 KiB zu groß."},
     };
     for (const auto& F : Faelle) {
         Schreibe(F.Inhalt);
         const std::string Text = Fehler();
-        EXPECT_THAT(Text, HasSubstr(Datei())) << F.Inhalt;
         EXPECT_THAT(Text, HasSubstr(F.Text)) << F.Inhalt;
         EXPECT_THAT(Text, ::testing::Not(HasSubstr("abcdefghijklmnopqr"))) << "the password is never shown";
     }
+    // A missing file and one that cannot be read are told apart.
     ::unlink(Datei().c_str());
-    EXPECT_THAT(Fehler(), HasSubstr(Datei()));
+    EXPECT_EQ(Fehler(), "Die Einstellungsdatei „" + Datei() + "“ fehlt.");
+    ASSERT_EQ(::mkdir(Datei().c_str(), 0700), 0);
+    EXPECT_EQ(Fehler(), "Die Einstellungsdatei „" + Datei() + "“ lässt sich nicht lesen: ein Ordner steht an "
+                        "ihrer Stelle.");
 }
 
 TEST_F(Einstellungen, WritingRefusesAnInvalidPasswordAndALinkInTheFilesPlace) {

@@ -8,6 +8,7 @@
 #include "tests/platform/Testtabellen.h"
 #include "tools/vokabelbau/Vokabelbau.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -17,6 +18,9 @@
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -153,7 +157,7 @@ TEST_F(Testvokabular, SonderformenUndVerweise) {
     const auto VokVok = Oeffne("vok_vok.adt");
     const std::string Paar = "SELECT count(*) FROM daten WHERE VOKABEL1_ID + VOKABEL2_ID = ?1";
     EXPECT_EQ(VokVok->Abfrage(Paar, Id("longus") + Id("longe")), std::vector<std::string>{"1"});
-    EXPECT_EQ(VokVok->Abfrage("SELECT count(*) FROM daten"), std::vector<std::string>{"5"});
+    EXPECT_EQ(VokVok->Abfrage("SELECT count(*) FROM daten"), std::vector<std::string>{"6"});
 }
 
 TEST_F(Testvokabular, DerStoreLiestDieEintraegeMitBedeutungenMerkhilfenUndVerweisen) {
@@ -222,8 +226,9 @@ protected:
 
     void SetUp() override {
         fs::create_directories(Ordner.Pfad + "Quellen/vokabular");
+        // As the build runs it: a missing settings file is made.
         Auftrag = {Ordner.Pfad + "Quellen/vokabular", Ordner.Pfad + "Quellen/sonderformen", Ordner.Pfad + "P/Data",
-                   Ordner.Pfad + "P/dorvalin.conf", {}};
+                   Ordner.Pfad + "P/dorvalin.conf", {}, true};
     }
     void Quelle(const std::string& Text) {
         std::ofstream(Ordner.Pfad + "Quellen/vokabular/a.txt") << Text;
@@ -309,6 +314,54 @@ TEST_F(Bau, EinFehlschlagLaesstDieAltenTabellenStehen) {
             << Meldungen.str();
         EXPECT_EQ(Stand(), Davor) << Daten;
     }
+}
+
+TEST_F(Bau, EinFehlenderEinstellungspfadIstEinFehlerAusserAufAuftrag) {
+    Quelle("vokabel: rosa\nart: s a\nformen: rosae | f\n1: Rose\n");
+    ASSERT_EQ(Vokabelbau::Baue(Auftrag, Meldungen), 0) << Meldungen.str();
+    const auto Vorher = Stand();
+
+    // A mistyped settings path: no new password, no table replaced.
+    Quelle("vokabel: et\nart: x -\n1: und\n");
+    const std::vector<std::string> Vertippt = {"--vokabular", Auftrag.Vokabularordner, "--sonderformen",
+                                               Auftrag.Sonderformordner, "--daten", Auftrag.Datenordner,
+                                               "--einstellungen", Ordner.Pfad + "P/dorvalin.cnf"};
+    std::ostringstream Ausgabe;
+    Meldungen.str("");
+    EXPECT_EQ(Vokabelbau::Aufruf(Vertippt, {}, Ausgabe, Meldungen), 2);
+    EXPECT_THAT(Meldungen.str(), AllOf(HasSubstr(Ordner.Pfad + "P/dorvalin.cnf does not exist"),
+                                       HasSubstr("--einstellungen-anlegen"), HasSubstr("no table was changed")));
+    EXPECT_EQ(Stand(), Vorher);
+
+    // Asked for, the file is made and the tables are built with its password.
+    auto Mit = Vertippt;
+    Mit.push_back("--einstellungen-anlegen");
+    Meldungen.str("");
+    EXPECT_EQ(Vokabelbau::Aufruf(Mit, {}, Ausgabe, Meldungen), 0) << Meldungen.str();
+    EXPECT_NE(TEinstellungen::Lesen(Ordner.Pfad + "P/dorvalin.cnf").Tabellenpasswort,
+              TEinstellungen::Lesen(Auftrag.Einstellungsdatei).Tabellenpasswort);
+
+    // --help prints the usage and builds nothing.
+    EXPECT_EQ(Vokabelbau::Aufruf({"--help"}, {}, Ausgabe, Meldungen), 0);
+    EXPECT_THAT(Ausgabe.str(), AllOf(StartsWith("usage: vokabelbau --vokabular DIR"), HasSubstr("--einstellungen-anlegen")));
+    EXPECT_EQ(Vokabelbau::Aufruf({"--daten"}, {}, Ausgabe, Meldungen), 2);
+}
+
+TEST_F(Bau, DieQuellenlisteLiestNurDieQuellen) {
+    Quelle("vokabel: rosa\nart: s a\nformen: rosae | f\n1: Rose\n");
+    const std::vector<std::string> Liste = {"--vokabular", Auftrag.Vokabularordner, "--sonderformen",
+                                            Auftrag.Sonderformordner, "--quellenliste", "-"};
+    std::ostringstream Ausgabe;
+    ASSERT_EQ(Vokabelbau::Aufruf(Liste, {}, Ausgabe, Meldungen), 0) << Meldungen.str();
+    EXPECT_EQ(Ausgabe.str(), "eintrag\t" + Auftrag.Vokabularordner + "/a.txt\t1\trosa\ts\ta\t2\trosae\tf\t\t3\t\n");
+    EXPECT_FALSE(fs::exists(Ordner.Pfad + "P"));
+
+    // Errors of the sources go to the messages, and no list is written.
+    Quelle("vokabel: rosa\nart: q a\n");
+    Ausgabe.str("");
+    EXPECT_EQ(Vokabelbau::Aufruf(Liste, {}, Ausgabe, Meldungen), 1);
+    EXPECT_THAT(Meldungen.str(), HasSubstr("a.txt:2: unknown word-class letter \"q\""));
+    EXPECT_EQ(Ausgabe.str(), "");
 }
 
 // A meaning shared with an earlier entry has the smaller id; the store, which

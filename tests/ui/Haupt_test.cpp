@@ -11,6 +11,8 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QImage>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 
@@ -65,7 +67,7 @@ protected:
             fs::copy_file(std::string(DORVALIN_QUELLORDNER) + "data/seiten/" + Seite, Ordner + Seite);
 
         TApplication::Fehleranzeige = [this](const std::string& Text) { Meldungen.push_back(Text); };
-        F = std::make_unique<TfrmHaupt>(Ordner, "https://www.dorvalin.example/dorvalin");
+        F = std::make_unique<TfrmHaupt>(Ordner, Webseite);
         frmHaupt = F.get();
         const auto E = TEinstellungen::Lesen(std::string(DORVALIN_TESTVOKABULAR) + EINSTELLUNGSDATEI);
         DM = std::make_unique<TDatenmanager>(DORVALIN_TESTVOKABULAR, E.Tabellenpasswort);
@@ -126,6 +128,7 @@ protected:
     std::string Seite() const { return F->WebBrowser1->LocationURL(); }
     std::string Ergebnisseite() const { return Lies(Ordner + "tmp.htm"); }
 
+    std::string Webseite = "https://www.dorvalin.example/dorvalin";
     std::string Ordner;
     std::unique_ptr<TfrmHaupt> F;
     std::unique_ptr<TDatenmanager> DM;
@@ -156,6 +159,19 @@ TEST_F(Fenster, StartZeigtDieInfoseiteUndDieKomponenten) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), W) << W->metaObject()->className();
     }
+}
+
+TEST_F(Fenster, QtsEigeneTexteSindDeutsch) {
+    // The context menu of the search field and the buttons of a message box.
+    const std::unique_ptr<QMenu> Menue(F->edtSuchen->createStandardContextMenu());
+    std::vector<std::string> Eintraege;
+    for (const QAction* A : Menue->actions())
+        if (!A->isSeparator()) Eintraege.push_back(A->text().section('\t', 0, 0).toStdString());
+    EXPECT_THAT(Eintraege, ElementsAre("&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
+                                       "Einf&ügen", "Löschen", "Alles auswählen"));
+    QMessageBox Box;
+    Box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(Box.button(QMessageBox::Cancel)->text().toStdString(), "Abbrechen");
 }
 
 TEST_F(Fenster, AnkerHaltenDieAbstaendeBeimVergroessern) {
@@ -273,6 +289,22 @@ TEST_F(Fenster, KindknotenZeigtDieSeiteDerVerweisvokabel) {
     EXPECT_THAT(F->WebBrowser1->toPlainText().toStdString(), Not(HasSubstr("benevolus")));
 }
 
+TEST_F(Fenster, VerweisAufEinGeteiltesStichwortZeigtDieVerknuepfteVokabel) {
+    // Two entries are called mundus; mundare's cross-reference means the
+    // adjective, the second of them. The caption stays the headword.
+    Suche("mundare");
+    const auto Knoten = Baum();
+    ASSERT_EQ(Knoten.size(), 2u);
+    EXPECT_EQ(Knoten[0], (TKnoten{0, "mundare", ID("mundare"), 0}));
+    EXPECT_EQ(std::get<1>(Knoten[1]), "mundus");
+    EXPECT_NE(std::get<2>(Knoten[1]), ID("mundus")); // not the first row, the noun
+    F->VSTVokabeln->Select(F->VSTVokabeln->GetNext(F->VSTVokabeln->GetFirst()));
+    ASSERT_NE(F->GetAktuelleVokabel(), nullptr);
+    EXPECT_EQ(F->GetAktuelleVokabel()->GetWortart(), WA_ADJEKTIV);
+    EXPECT_THAT(Ergebnisseite(), HasSubstr("sauber"));
+    EXPECT_THAT(Ergebnisseite(), Not(HasSubstr("Welt")));
+}
+
 TEST_F(Fenster, NichtsGefundenZeigtLeereSeiteDannNoresult) {
     Suche("laudat");
     std::vector<std::string> Ziele;
@@ -351,6 +383,20 @@ TEST_F(Fenster, OnlineOeffnetDieAdresseDerEinstellung) {
     QTest::mouseClick(F->btnOnline, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(Browser.source(), QUrl("https://www.dorvalin.example/dorvalin"));
+    EXPECT_THAT(Meldungen, IsEmpty());
+}
+
+class FensterMitFtpAdresse : public Fenster {
+protected:
+    FensterMitFtpAdresse() { Webseite = "ftp://ftp.dorvalin.example/dorvalin"; }
+};
+
+TEST_F(FensterMitFtpAdresse, OnlineSagtDassDieAdresseNichtGeoeffnetWird) {
+    QTest::mouseClick(F->btnOnline, Qt::LeftButton);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_THAT(Meldungen[0], HasSubstr("ftp://ftp.dorvalin.example/dorvalin"));
+    EXPECT_THAT(Meldungen[0], HasSubstr("Einstellung webseite in dorvalin.conf"));
+    EXPECT_THAT(Meldungen[0], HasSubstr("nicht im Browser öffnen"));
 }
 
 TEST_F(Fenster, TabellenfehlerBeiDerSucheWirdGezeigtUndUeberstanden) {
@@ -370,6 +416,17 @@ TEST_F(Fenster, TabellenfehlerBeiDerSucheWirdGezeigtUndUeberstanden) {
     Suche("laudat");
     EXPECT_THAT(Baum(), ElementsAre(TKnoten{0, "laudare", ID("laudare"), 0}));
     EXPECT_EQ(Meldungen.size(), 1u);
+}
+
+TEST_F(Fenster, UeberlangeEingabeWirdGanzGenommen) {
+    // Pasted text longer than Qt's default limit of 32,767 characters is
+    // searched whole and meets the table layer's limit of a key.
+    F->edtSuchen->clear();
+    F->edtSuchen->insert(QString(40000, QChar('a')));
+    EXPECT_EQ(F->edtSuchen->text().size(), 40000);
+    QTest::mouseClick(F->btnSuchen, Qt::LeftButton);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_THAT(Meldungen[0], HasSubstr("Scope text length exceeded 4082"));
 }
 
 TEST_F(Fenster, SchreibfehlerDerErgebnisseiteWirdGezeigt) {

@@ -196,11 +196,21 @@ struct TAuftrag {
     std::string Datenordner;
     std::string Einstellungsdatei;
     TStammfunktion Staemme;
+    // A missing settings file is made with a fresh password; otherwise it is
+    // an error.
+    bool EinstellungenAnlegen = false;
 };
 
 // The whole run: read, link, take the password from the settings file (made
-// with a fresh password when missing), write. Messages go to Meldungen.
-// Returns 0 on success, 1 for errors of the sources, 2 for other failures.
+// with a fresh password when missing and asked for), write. Messages go to
+// Meldungen. Returns 0 on success, 1 for errors of the sources, 2 for other
+// failures.
 int Baue(const TAuftrag& A, std::ostream& Meldungen);
+
+// The program with its command-line arguments (without the program's name):
+// the usage on --help to Ausgabe, otherwise the run of Baue with the stem
+// function Staemme. Returns the exit status.
+int Aufruf(const std::vector<std::string>& Argumente, const TStammfunktion& Staemme, std::ostream& Ausgabe,
+           std::ostream& Meldungen);
 
 } // namespace Vokabelbau
