@@ -1,0 +1,118 @@
+// Readings of typed forms in the bundled vocabulary: for each form, the
+// readings of one entry that must be offered and those that must not be,
+// where the way an entry is written could give a reading that is no Latin.
+#include "engine/Formenmanager.h"
+#include "store/Daten.h"
+#include "store/Einstellungen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A label that stands for every reading of the entry: the form must not be
+// found under that entry at all.
+const char* const JEDE = "*";
+
+struct TFall {
+    const char* Form;
+    const char* Stichwort; // headword of the entry the readings belong to
+    std::vector<std::string> Muss;
+    std::vector<std::string> Nicht;
+};
+
+class Lesarten : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string Ordner = DORVALIN_PROGRAMMORDNER;
+        const auto E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
+        Daten = std::make_unique<TDatenmanager>(Ordner, E.Tabellenpasswort);
+        Daten->DataModuleCreate();
+        Datenmanager = Daten.get();
+    }
+    static void TearDownTestSuite() {
+        Datenmanager = nullptr;
+        Daten->DataModuleDestroy();
+        Daten.reset();
+    }
+
+    // The labels (without trailing blanks) of the readings of Form whose
+    // entry has the headword Stichwort.
+    static std::vector<std::string> Bezeichnungen(const std::string& Form,
+                                                  const std::string& Stichwort) {
+        TFormenmanager M;
+        M.Analysiere(Form);
+        std::vector<std::string> R;
+        for (const auto& F : M.Formen) {
+            const auto It = std::find(M.VokabelIDs.begin(), M.VokabelIDs.end(),
+                                      std::to_string(F->VokabelID));
+            if (It == M.VokabelIDs.end()) continue;
+            if (M.Vokabeln[static_cast<std::size_t>(It - M.VokabelIDs.begin())]->Vokabel !=
+                Stichwort)
+                continue;
+            std::string B = F->Bezeichnung;
+            while (!B.empty() && B.back() == ' ') B.pop_back();
+            R.push_back(B);
+        }
+        return R;
+    }
+
+    static void Pruefe(const std::vector<TFall>& Faelle) {
+        for (const TFall& Fall : Faelle) {
+            SCOPED_TRACE(std::string(Fall.Form) + " (" + Fall.Stichwort + ")");
+            const auto B = Bezeichnungen(Fall.Form, Fall.Stichwort);
+            const auto Hat = [&B](const std::string& L) {
+                return std::find(B.begin(), B.end(), L) != B.end();
+            };
+            for (const auto& L : Fall.Muss) EXPECT_TRUE(Hat(L)) << "missing: " << L;
+            for (const auto& L : Fall.Nicht) {
+                if (L == JEDE)
+                    EXPECT_TRUE(B.empty()) << "found, first as: " << B.front();
+                else
+                    EXPECT_FALSE(Hat(L)) << "wrongly offered: " << L;
+            }
+        }
+    }
+
+    static std::unique_ptr<TDatenmanager> Daten;
+};
+
+std::unique_ptr<TDatenmanager> Lesarten::Daten;
+
+// Genitive in -ius and dative in -i in all genders; no regular comparison or
+// adverb, no genitive in -i, no dative in -o.
+TEST_F(Lesarten, Pronominaladjektive) {
+    Pruefe({
+        {"unius", "unus",
+         {"Genitiv Sg. maskulinum", "Genitiv Sg. femininum", "Genitiv Sg. neutrum"},
+         {"Nominativ Sg. neutrum Komparativ", "Adverb im Komparativ (von unus)"}},
+        {"totius", "totus",
+         {"Genitiv Sg. femininum"},
+         {"Akkusativ Sg. neutrum Komparativ", "Adverb im Komparativ (von totus)"}},
+        {"unior", "unus", {}, {JEDE}},
+        {"solior", "solus", {}, {JEDE}},
+        {"solissime", "solus", {}, {JEDE}},
+        {"nulli", "nullus",
+         {"Dativ Sg. maskulinum", "Dativ Sg. femininum", "Nominativ Pl. maskulinum"},
+         {"Genitiv Sg. maskulinum", "Genitiv Sg. neutrum"}},
+        {"uni", "unus", {"Dativ Sg. neutrum", "Nominativ Pl. maskulinum"}, {"Genitiv Sg. maskulinum"}},
+        {"alteri", "alter", {"Dativ Sg. femininum"}, {"Genitiv Sg. neutrum"}},
+        {"nonnulli", "nonnullus", {"Nominativ Pl. maskulinum"}, {"Genitiv Sg. maskulinum"}},
+        {"uno", "unus", {"Ablativ Sg. maskulinum", "Ablativ Sg. neutrum"},
+         {"Dativ Sg. maskulinum", "Dativ Sg. neutrum"}},
+        {"toto", "totus", {"Ablativ Sg. neutrum"}, {"Dativ Sg. maskulinum"}},
+        {"alio", "alius", {"Ablativ Sg. maskulinum"}, {"Dativ Sg. neutrum"}},
+        {"alii", "alius", {"Dativ Sg. maskulinum", "Nominativ Pl. maskulinum"}, {}},
+        {"aliud", "alius", {"Nominativ Sg. neutrum", "Akkusativ Sg. neutrum"}, {}},
+        {"utrius", "uter", {"Genitiv Sg. maskulinum"}, {}},
+        {"neutris", "neuter", {"Ablativ Pl. femininum"}, {}},
+        {"une", "unus", {}, {JEDE}},
+    });
+}
+
+} // namespace
