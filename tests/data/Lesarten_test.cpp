@@ -115,4 +115,27 @@ TEST_F(Lesarten, Pronominaladjektive) {
     });
 }
 
+// Impersonal verbs have only the third person.
+TEST_F(Lesarten, UnpersoenlicheVerben) {
+    const std::string PRAESENS = "3. Prs. Sg. Präsens Aktiv Indikativ";
+    const std::string ERSTE = "1. Prs. Sg. Präsens Aktiv Indikativ";
+    Pruefe({
+        {"oportet", "oportere", {PRAESENS}, {ERSTE}},
+        {"licet", "licere", {PRAESENS}, {ERSTE}},
+        {"decet", "decere", {PRAESENS}, {ERSTE}},
+        {"pudet", "pudere", {PRAESENS}, {ERSTE}},
+        {"taedet", "taedere", {PRAESENS}, {ERSTE}},
+        {"libet", "libere", {PRAESENS}, {ERSTE}},
+        {"paenitet", "paenitere", {PRAESENS}, {ERSTE}},
+        {"piget", "pigere", {PRAESENS}, {ERSTE}},
+        {"oportebat", "oportere", {"3. Prs. Sg. Imperfekt Aktiv Indikativ"}, {}},
+        {"liceat", "licere", {"3. Prs. Sg. Präsens Aktiv Konjunktiv"}, {}},
+        {"decent", "decere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
+        {"oportuit", "oportere", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
+        {"paenitens", "paenitere", {"Partizip Präsens Aktiv Nominativ Sg. maskulinum"}, {}},
+        {"oportes", "oportere", {}, {JEDE}},
+        {"licemus", "licere", {}, {JEDE}},
+    });
+}
+
 } // namespace
