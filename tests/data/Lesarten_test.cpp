@@ -138,4 +138,23 @@ TEST_F(Lesarten, UnpersoenlicheVerben) {
     });
 }
 
+// Words without a singular, and the reflexive pronoun without a nominative:
+// their headword is no nominative singular.
+TEST_F(Lesarten, OhneNominativSingular) {
+    Pruefe({
+        {"complures", "complures", {"Nominativ Pl. maskulinum", "Akkusativ Pl. femininum"},
+         {"Nominativ Sg. maskulinum", "Nominativ Sg. femininum"}},
+        {"compluribus", "complures", {"Dativ Pl. neutrum"}, {}},
+        {"compluris", "complures", {"Akkusativ Pl. maskulinum"}, {"Genitiv Sg. maskulinum"}},
+        {"plerique", "plerique", {"Nominativ Pl. maskulinum"}, {"Nominativ Sg. maskulinum"}},
+        {"plerisque", "plerique", {"Ablativ Pl. femininum"}, {}},
+        {"deni", "deni", {"Nominativ Pl."}, {"Nominativ Sg. maskulinum"}},
+        {"denum", "deni", {"Genitiv Pl."}, {"Akkusativ Sg. maskulinum", "Nominativ Sg. neutrum"}},
+        {"terni", "terni", {"Nominativ Pl."}, {"Nominativ Sg. maskulinum"}},
+        {"ternus", "terni", {}, {JEDE}},
+        {"sui", "sui", {"Genitiv Sg.", "Genitiv Pl."}, {"Nominativ Sg."}},
+        {"se", "sui", {"Akkusativ Sg.", "Ablativ Pl."}, {}},
+    });
+}
+
 } // namespace
