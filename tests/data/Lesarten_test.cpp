@@ -49,8 +49,8 @@ protected:
         M.Analysiere(Form);
         std::vector<std::string> R;
         for (const auto& F : M.Formen) {
-            const auto It = std::find(M.VokabelIDs.begin(), M.VokabelIDs.end(),
-                                      std::to_string(F->VokabelID));
+            const auto It =
+                std::find(M.VokabelIDs.begin(), M.VokabelIDs.end(), std::to_string(F->VokabelID));
             if (It == M.VokabelIDs.end()) continue;
             if (M.Vokabeln[static_cast<std::size_t>(It - M.VokabelIDs.begin())]->Vokabel !=
                 Stichwort)
@@ -87,6 +87,7 @@ std::unique_ptr<TDatenmanager> Lesarten::Daten;
 // Genitive in -ius and dative in -i in all genders; no regular comparison or
 // adverb, no genitive in -i, no dative in -o.
 TEST_F(Lesarten, Pronominaladjektive) {
+    // clang-format off
     Pruefe({
         {"unius", "unus",
          {"Genitiv Sg. maskulinum", "Genitiv Sg. femininum", "Genitiv Sg. neutrum"},
@@ -113,12 +114,14 @@ TEST_F(Lesarten, Pronominaladjektive) {
         {"neutris", "neuter", {"Ablativ Pl. femininum"}, {}},
         {"une", "unus", {}, {JEDE}},
     });
+    // clang-format on
 }
 
 // Impersonal verbs have only the third person.
 TEST_F(Lesarten, UnpersoenlicheVerben) {
     const std::string PRAESENS = "3. Prs. Sg. Präsens Aktiv Indikativ";
     const std::string ERSTE = "1. Prs. Sg. Präsens Aktiv Indikativ";
+    // clang-format off
     Pruefe({
         {"oportet", "oportere", {PRAESENS}, {ERSTE}},
         {"licet", "licere", {PRAESENS}, {ERSTE}},
@@ -136,11 +139,13 @@ TEST_F(Lesarten, UnpersoenlicheVerben) {
         {"oportes", "oportere", {}, {JEDE}},
         {"licemus", "licere", {}, {JEDE}},
     });
+    // clang-format on
 }
 
 // Words without a singular, and the reflexive pronoun without a nominative:
 // their headword is no nominative singular.
 TEST_F(Lesarten, OhneNominativSingular) {
+    // clang-format off
     Pruefe({
         {"complures", "complures", {"Nominativ Pl. maskulinum", "Akkusativ Pl. femininum"},
          {"Nominativ Sg. maskulinum", "Nominativ Sg. femininum"}},
@@ -155,6 +160,30 @@ TEST_F(Lesarten, OhneNominativSingular) {
         {"sui", "sui", {"Genitiv Sg.", "Genitiv Pl."}, {"Nominativ Sg."}},
         {"se", "sui", {"Akkusativ Sg.", "Ablativ Pl."}, {}},
     });
+    // clang-format on
+}
+
+// ire and its compounds have the perfect in -iv- beside the one in -i-.
+TEST_F(Lesarten, PerfektVonIreAufIv) {
+    const std::string DRITTE = "3. Prs. Sg. Perfekt Aktiv Indikativ";
+    // clang-format off
+    Pruefe({
+        {"ivi", "ire", {"1. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
+        {"ivit", "ire", {DRITTE}, {}},
+        {"iverunt", "ire", {"3. Prs. Pl. Perfekt Aktiv Indikativ"}, {}},
+        {"iveram", "ire", {"1. Prs. Sg. Plusquamperfekt Aktiv Indikativ"}, {}},
+        {"ivisse", "ire", {"Infinitiv Perfekt Aktiv"}, {}},
+        {"iverit", "ire",
+         {"3. Prs. Sg. Futur 2 Aktiv Indikativ", "3. Prs. Sg. Perfekt Aktiv Konjunktiv"}, {}},
+        {"exivit", "exire", {DRITTE}, {}},
+        {"redivit", "redire", {DRITTE}, {}},
+        {"transivit", "transire", {DRITTE}, {}},
+        {"perivit", "perire", {DRITTE}, {}},
+        {"abivit", "abire", {DRITTE}, {}},
+        {"abiit", "abire", {DRITTE}, {}},
+        {"introivissent", "introire", {"3. Prs. Pl. Plusquamperfekt Aktiv Konjunktiv"}, {}},
+    });
+    // clang-format on
 }
 
 } // namespace
