@@ -135,6 +135,7 @@ TEST_F(Lesarten, UnpersoenlicheVerben) {
         {"oportebat", "oportere", {"3. Prs. Sg. Imperfekt Aktiv Indikativ"}, {}},
         {"liceat", "licere", {"3. Prs. Sg. Präsens Aktiv Konjunktiv"}, {}},
         {"decent", "decere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
+        {"paenitendum", "paenitere", {"Gerundivum Nominativ Sg. neutrum"}, {}},
         {"oportuit", "oportere", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
         {"paenitens", "paenitere", {"Partizip Präsens Aktiv Nominativ Sg. maskulinum"}, {}},
         {"oportes", "oportere", {}, {JEDE}},
