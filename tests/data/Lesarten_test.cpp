@@ -1,0 +1,192 @@
+// Readings of typed forms in the bundled vocabulary: for each form, the
+// readings of one entry that must be offered and those that must not be,
+// where the way an entry is written could give a reading that is no Latin.
+#include "engine/Formenmanager.h"
+#include "store/Daten.h"
+#include "store/Einstellungen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A label that stands for every reading of the entry: the form must not be
+// found under that entry at all.
+const char* const JEDE = "*";
+
+struct TFall {
+    const char* Form;
+    const char* Stichwort; // headword of the entry the readings belong to
+    std::vector<std::string> Muss;
+    std::vector<std::string> Nicht;
+};
+
+class Lesarten : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string Ordner = DORVALIN_PROGRAMMORDNER;
+        const auto E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
+        Daten = std::make_unique<TDatenmanager>(Ordner, E.Tabellenpasswort);
+        Daten->DataModuleCreate();
+        Datenmanager = Daten.get();
+    }
+    static void TearDownTestSuite() {
+        Datenmanager = nullptr;
+        Daten->DataModuleDestroy();
+        Daten.reset();
+    }
+
+    // The labels (without trailing blanks) of the readings of Form whose
+    // entry has the headword Stichwort.
+    static std::vector<std::string> Bezeichnungen(const std::string& Form,
+                                                  const std::string& Stichwort) {
+        TFormenmanager M;
+        M.Analysiere(Form);
+        std::vector<std::string> R;
+        for (const auto& F : M.Formen) {
+            const auto It =
+                std::find(M.VokabelIDs.begin(), M.VokabelIDs.end(), std::to_string(F->VokabelID));
+            if (It == M.VokabelIDs.end()) continue;
+            if (M.Vokabeln[static_cast<std::size_t>(It - M.VokabelIDs.begin())]->Vokabel !=
+                Stichwort)
+                continue;
+            std::string B = F->Bezeichnung;
+            while (!B.empty() && B.back() == ' ') B.pop_back();
+            R.push_back(B);
+        }
+        return R;
+    }
+
+    static void Pruefe(const std::vector<TFall>& Faelle) {
+        for (const TFall& Fall : Faelle) {
+            SCOPED_TRACE(std::string(Fall.Form) + " (" + Fall.Stichwort + ")");
+            const auto B = Bezeichnungen(Fall.Form, Fall.Stichwort);
+            const auto Hat = [&B](const std::string& L) {
+                return std::find(B.begin(), B.end(), L) != B.end();
+            };
+            for (const auto& L : Fall.Muss) EXPECT_TRUE(Hat(L)) << "missing: " << L;
+            for (const auto& L : Fall.Nicht) {
+                if (L == JEDE)
+                    EXPECT_TRUE(B.empty()) << "found, first as: " << B.front();
+                else
+                    EXPECT_FALSE(Hat(L)) << "wrongly offered: " << L;
+            }
+        }
+    }
+
+    static std::unique_ptr<TDatenmanager> Daten;
+};
+
+std::unique_ptr<TDatenmanager> Lesarten::Daten;
+
+// Genitive in -ius and dative in -i in all genders; no regular comparison or
+// adverb, no genitive in -i, no dative in -o.
+TEST_F(Lesarten, Pronominaladjektive) {
+    // clang-format off
+    Pruefe({
+        {"unius", "unus",
+         {"Genitiv Sg. maskulinum", "Genitiv Sg. femininum", "Genitiv Sg. neutrum"},
+         {"Nominativ Sg. neutrum Komparativ", "Adverb im Komparativ (von unus)"}},
+        {"totius", "totus",
+         {"Genitiv Sg. femininum"},
+         {"Akkusativ Sg. neutrum Komparativ", "Adverb im Komparativ (von totus)"}},
+        {"unior", "unus", {}, {JEDE}},
+        {"solior", "solus", {}, {JEDE}},
+        {"solissime", "solus", {}, {JEDE}},
+        {"nulli", "nullus",
+         {"Dativ Sg. maskulinum", "Dativ Sg. femininum", "Nominativ Pl. maskulinum"},
+         {"Genitiv Sg. maskulinum", "Genitiv Sg. neutrum"}},
+        {"uni", "unus", {"Dativ Sg. neutrum", "Nominativ Pl. maskulinum"}, {"Genitiv Sg. maskulinum"}},
+        {"alteri", "alter", {"Dativ Sg. femininum"}, {"Genitiv Sg. neutrum"}},
+        {"nonnulli", "nonnullus", {"Nominativ Pl. maskulinum"}, {"Genitiv Sg. maskulinum"}},
+        {"uno", "unus", {"Ablativ Sg. maskulinum", "Ablativ Sg. neutrum"},
+         {"Dativ Sg. maskulinum", "Dativ Sg. neutrum"}},
+        {"toto", "totus", {"Ablativ Sg. neutrum"}, {"Dativ Sg. maskulinum"}},
+        {"alio", "alius", {"Ablativ Sg. maskulinum"}, {"Dativ Sg. neutrum"}},
+        {"alii", "alius", {"Dativ Sg. maskulinum", "Nominativ Pl. maskulinum"}, {}},
+        {"alterae", "alter", {"Nominativ Pl. femininum"}, {"Genitiv Sg. femininum"}},
+        {"aliud", "alius", {"Nominativ Sg. neutrum", "Akkusativ Sg. neutrum"}, {}},
+        {"utrius", "uter", {"Genitiv Sg. maskulinum"}, {}},
+        {"neutris", "neuter", {"Ablativ Pl. femininum"}, {}},
+        {"une", "unus", {}, {JEDE}},
+    });
+    // clang-format on
+}
+
+// Impersonal verbs have only the third person.
+TEST_F(Lesarten, UnpersoenlicheVerben) {
+    const std::string PRAESENS = "3. Prs. Sg. Präsens Aktiv Indikativ";
+    const std::string ERSTE = "1. Prs. Sg. Präsens Aktiv Indikativ";
+    // clang-format off
+    Pruefe({
+        {"oportet", "oportere", {PRAESENS}, {ERSTE}},
+        {"licet", "licere", {PRAESENS}, {ERSTE}},
+        {"decet", "decere", {PRAESENS}, {ERSTE}},
+        {"pudet", "pudere", {PRAESENS}, {ERSTE}},
+        {"taedet", "taedere", {PRAESENS}, {ERSTE}},
+        {"libet", "libere", {PRAESENS}, {ERSTE}},
+        {"paenitet", "paenitere", {PRAESENS}, {ERSTE}},
+        {"piget", "pigere", {PRAESENS}, {ERSTE}},
+        {"oportebat", "oportere", {"3. Prs. Sg. Imperfekt Aktiv Indikativ"}, {}},
+        {"liceat", "licere", {"3. Prs. Sg. Präsens Aktiv Konjunktiv"}, {}},
+        {"decent", "decere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
+        {"paenitendum", "paenitere", {"Gerundivum Nominativ Sg. neutrum"}, {}},
+        {"oportuit", "oportere", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
+        {"paenitens", "paenitere", {"Partizip Präsens Aktiv Nominativ Sg. maskulinum"}, {}},
+        {"oportes", "oportere", {}, {JEDE}},
+        {"licemus", "licere", {}, {JEDE}},
+    });
+    // clang-format on
+}
+
+// Words without a singular, and the reflexive pronoun without a nominative:
+// their headword is no nominative singular.
+TEST_F(Lesarten, OhneNominativSingular) {
+    // clang-format off
+    Pruefe({
+        {"complures", "complures", {"Nominativ Pl. maskulinum", "Akkusativ Pl. femininum"},
+         {"Nominativ Sg. maskulinum", "Nominativ Sg. femininum"}},
+        {"compluribus", "complures", {"Dativ Pl. neutrum"}, {}},
+        {"compluris", "complures", {"Akkusativ Pl. maskulinum"}, {"Genitiv Sg. maskulinum"}},
+        {"plerique", "plerique", {"Nominativ Pl. maskulinum"}, {"Nominativ Sg. maskulinum"}},
+        {"plerisque", "plerique", {"Ablativ Pl. femininum"}, {}},
+        {"deni", "deni", {"Nominativ Pl. maskulinum"}, {"Nominativ Sg. maskulinum"}},
+        {"denum", "deni", {"Genitiv Pl. neutrum"}, {"Akkusativ Sg. maskulinum", "Nominativ Sg. neutrum"}},
+        {"terni", "terni", {"Nominativ Pl. maskulinum"}, {"Nominativ Sg. maskulinum"}},
+        {"duo", "duo", {"Nominativ Pl. maskulinum", "Akkusativ Pl. neutrum"}, {}},
+        {"ternus", "terni", {}, {JEDE}},
+        {"sui", "sui", {"Genitiv Sg.", "Genitiv Pl."}, {"Nominativ Sg."}},
+        {"se", "sui", {"Akkusativ Sg.", "Ablativ Pl."}, {}},
+    });
+    // clang-format on
+}
+
+// ire and its compounds have the perfect in -iv- beside the one in -i-.
+TEST_F(Lesarten, PerfektVonIreAufIv) {
+    const std::string DRITTE = "3. Prs. Sg. Perfekt Aktiv Indikativ";
+    // clang-format off
+    Pruefe({
+        {"ivi", "ire", {"1. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
+        {"ivit", "ire", {DRITTE}, {}},
+        {"iverunt", "ire", {"3. Prs. Pl. Perfekt Aktiv Indikativ"}, {}},
+        {"iveram", "ire", {"1. Prs. Sg. Plusquamperfekt Aktiv Indikativ"}, {}},
+        {"ivisse", "ire", {"Infinitiv Perfekt Aktiv"}, {}},
+        {"iverit", "ire",
+         {"3. Prs. Sg. Futur 2 Aktiv Indikativ", "3. Prs. Sg. Perfekt Aktiv Konjunktiv"}, {}},
+        {"exivit", "exire", {DRITTE}, {}},
+        {"redivit", "redire", {DRITTE}, {}},
+        {"transivit", "transire", {DRITTE}, {}},
+        {"perivit", "perire", {DRITTE}, {}},
+        {"abivit", "abire", {DRITTE}, {}},
+        {"abiit", "abire", {DRITTE}, {}},
+        {"introivissent", "introire", {"3. Prs. Pl. Plusquamperfekt Aktiv Konjunktiv"}, {}},
+    });
+    // clang-format on
+}
+
+} // namespace
