@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <sys/stat.h>
@@ -409,7 +408,12 @@ void TAdsTable::Open() {
     Ein.read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Kopf.size()));
     Kopf.resize(static_cast<std::size_t>(Ein.gcount()));
     if (Tabellenverschluesselung::IstVerschluesselt(Kopf)) {
-        Kopf.insert(Kopf.end(), std::istreambuf_iterator<char>(Ein), std::istreambuf_iterator<char>());
+        Ein.clear();
+        Ein.seekg(0, std::ios::end);
+        Kopf.resize(static_cast<std::size_t>(Ein.tellg()));
+        Ein.seekg(0);
+        Ein.read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Kopf.size()));
+        if (!Ein) Fehler(*this, "the table file could not be read: \"" + Pfad + "\"");
         D->Leeren();
         D->Offen = D->Gesperrt = true;
         D->Versiegelt = std::move(Kopf);
@@ -433,23 +437,36 @@ void TAdsTable::Close() { D->Leeren(); }
 void TAdsTable::AdsEnableEncryption(const std::string& Passwort) {
     if (!D->Offen) Fehler(*this, "the table " + TableName + " is not open");
     if (!D->Gesperrt) return;
-    std::vector<unsigned char> Abbild;
-    try {
-        Abbild = Tabellenverschluesselung::Entschluesseln(D->Versiegelt, Passwort);
-    } catch (const std::runtime_error& F) {
-        Fehler(*this, "the table " + TableName + " could not be decrypted: " + F.what());
-    }
-    if (Abbild.size() < 20 || !BeginntWieSqlite(Abbild)) D->Unlesbar("the decrypted content is no database");
-    Abbild[18] = Abbild[19] = 1; // read the image as a rollback-journal database
     Einrichten();
     sqlite3* Roh = nullptr;
     sqlite3_open_v2(":memory:", &Roh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     TDb Db(Roh);
-    auto* Puffer = static_cast<unsigned char*>(Roh ? sqlite3_malloc64(Abbild.size()) : nullptr);
-    if (!Puffer) Fehler(*this, "out of memory while opening " + TableName);
-    std::memcpy(Puffer, Abbild.data(), Abbild.size());
-    const auto Groesse = static_cast<sqlite3_int64>(Abbild.size());
-    if (sqlite3_deserialize(Roh, "main", Puffer, Groesse, Groesse,
+    const auto Unentschluesselt = [&](const std::runtime_error& F) {
+        Fehler(*this, "the table " + TableName + " could not be decrypted: " + F.what());
+    };
+    std::size_t Laenge = 0;
+    try {
+        Laenge = Tabellenverschluesselung::Abbildlaenge(D->Versiegelt);
+    } catch (const std::runtime_error& F) {
+        Unentschluesselt(F);
+    }
+    // SQLite's own memory, which the database frees when it closes.
+    auto* Abbild = static_cast<unsigned char*>(Roh ? sqlite3_malloc64(std::max<std::size_t>(Laenge, 1)) : nullptr);
+    if (!Abbild) Fehler(*this, "out of memory while opening " + TableName);
+    try {
+        Tabellenverschluesselung::EntschluesselnNach(D->Versiegelt, Passwort, Abbild);
+    } catch (const std::runtime_error& F) {
+        sqlite3_free(Abbild);
+        Unentschluesselt(F);
+    }
+    const std::vector<unsigned char> Kopf(Abbild, Abbild + std::min(Laenge, KOPF_LAENGE));
+    if (Laenge < 20 || !BeginntWieSqlite(Kopf)) {
+        sqlite3_free(Abbild);
+        D->Unlesbar("the decrypted content is no database");
+    }
+    Abbild[18] = Abbild[19] = 1; // read the image as a rollback-journal database
+    const auto Groesse = static_cast<sqlite3_int64>(Laenge);
+    if (sqlite3_deserialize(Roh, "main", Abbild, Groesse, Groesse,
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         D->Unlesbar(sqlite3_errmsg(Roh));
     }
@@ -552,11 +569,16 @@ bool TAdsTable::Eof() const {
 std::int32_t TAdsTable::FieldAsInteger(int Position) const {
     sqlite3_stmt* S = D->Zeile(Position);
     const int i = Position + 1;
+    const int Typ = S ? sqlite3_column_type(S, i) : SQLITE_NULL;
     double Wert = 0;
-    if (!S || sqlite3_column_type(S, i) == SQLITE_NULL) return 0;
-    if (sqlite3_column_type(S, i) == SQLITE_INTEGER) {
-        Wert = static_cast<double>(sqlite3_column_int64(S, i));
-    } else if (sqlite3_column_type(S, i) == SQLITE_FLOAT) {
+    if (Typ == SQLITE_NULL) return 0;
+    if (Typ == SQLITE_INTEGER) {
+        const sqlite3_int64 Ganz = sqlite3_column_int64(S, i);
+        if (Ganz >= std::numeric_limits<std::int32_t>::min() && Ganz <= std::numeric_limits<std::int32_t>::max()) {
+            return static_cast<std::int32_t>(Ganz);
+        }
+        Wert = static_cast<double>(Ganz);
+    } else if (Typ == SQLITE_FLOAT) {
         Wert = sqlite3_column_double(S, i);
     } else {
         const std::string T = SpaltenText(S, i);
