@@ -83,7 +83,7 @@ struct TTabellenbau {
 
 const TTabellenbau TABELLEN[] = {
     {"vokabel.adt",
-     {R"(CREATE TABLE "daten" ("id" INTEGER NOT NULL, "vokabel" TEXT NOT NULL, "form1" TEXT NOT NULL,
+     {R"(CREATE TABLE "daten" ("id" INTEGER PRIMARY KEY NOT NULL, "vokabel" TEXT NOT NULL, "form1" TEXT NOT NULL,
          "form2" TEXT NOT NULL, "form3" TEXT NOT NULL, "konjdekl" TEXT NOT NULL, "wortart" TEXT NOT NULL,
          "attribute" INTEGER NOT NULL))",
       R"(CREATE UNIQUE INDEX "id" ON "daten" ("id"))",
@@ -94,7 +94,7 @@ const TTabellenbau TABELLEN[] = {
      },
      true},
     {"bedeutung.adt",
-     {R"(CREATE TABLE "daten" ("id" INTEGER NOT NULL, "bedeutung" TEXT NOT NULL))",
+     {R"(CREATE TABLE "daten" ("id" INTEGER PRIMARY KEY NOT NULL, "bedeutung" TEXT NOT NULL))",
       R"(CREATE UNIQUE INDEX "id" ON "daten" ("id"))"},
      "INSERT INTO \"daten\" VALUES (?1, ?2)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
