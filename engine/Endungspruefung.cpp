@@ -2,6 +2,7 @@
 // Every row whose test holds asks its generator for the forms its mask
 // selects; the row order is the call order, and so the order of the results.
 #include "engine/Endungspruefung.h"
+#include "engine/Formtabellen.h"
 
 #include <array>
 #include <span>
@@ -574,4 +575,19 @@ void TFormenmanager::PruefeAdverbSteigerung(const TVokabel& V, const std::string
     if (V.GetWortart() != WA_ADVERB) return;
     AdverbGrad(*this, V, V.Form1, Eingabe, FormID::KOMPARATIV, "Komparativ des Adverbs");
     AdverbGrad(*this, V, V.Form2, Eingabe, FormID::SUPERLATIV, "Superlativ des Adverbs");
+}
+
+std::vector<TTabellenwerte> Formtabellen::Endungspruefung() {
+    std::vector<TTabellenwerte> Tabellen;
+    const auto Masken = [&](const char* Art, char Buchstabe, std::span<const TZeile> Zeilen) {
+        TTabellenwerte& T =
+            Tabellen.emplace_back(TTabellenwerte{std::string(Art) + " " + Buchstabe, {}});
+        for (const auto& Z : Zeilen)
+            T.Werte.push_back(Z.Maske);
+    };
+    for (const auto& L : Listen) {
+        Masken("Verb", L.Buchstabe, L.Verb);
+        if (!L.Adjektiv.empty()) Masken("Adjektiv", L.Buchstabe, L.Adjektiv);
+    }
+    return Tabellen;
 }

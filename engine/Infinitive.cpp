@@ -1,4 +1,5 @@
 // The verbal nouns without gender: infinitives, supines and gerund.
+#include "engine/Formtabellen.h"
 #include "engine/Verbtabellen.h"
 
 using namespace Verbtabellen;
@@ -73,4 +74,12 @@ void TFormenmanager::GeneriereGerundium(const TVokabel& Vokabel, std::int32_t Ma
     L.Felder = {FormID::M_KASUSNUMERUS, 0};
     L.Spalte = Klassenspalte(Vokabel.GetKonjDekl());
     Durchlaufe(*this, Vokabel, Maske, GERUNDIUM, Staemme(Vokabel), L);
+}
+
+std::vector<TTabellenwerte> Formtabellen::Infinitive() {
+    return {
+        Formwerte("INFINITIVE", INFINITIVE),
+        Formwerte("SUPINA", SUPINA),
+        Formwerte("GERUNDIUM", GERUNDIUM),
+    };
 }

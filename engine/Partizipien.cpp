@@ -1,5 +1,6 @@
 // The verbal adjectives: gerundive, present, future and perfect participle.
 // Each call declines the ten cases of the one gender that the mask names.
+#include "engine/Formtabellen.h"
 #include "engine/Verbtabellen.h"
 
 using namespace Verbtabellen;
@@ -101,4 +102,13 @@ void TFormenmanager::GenerierePartizipPerfekt(const TVokabel& Vokabel, std::int3
     Deklinieren(*this, Vokabel, Maske, PARTIZIP_PERFEKT,
                 FormID::PARTIZIP | FormID::PERFEKT | (Aktiv ? FormID::AKTIV : FormID::PASSIV),
                 std::string("Partizip Perfekt ") + (Aktiv ? "Aktiv " : "Passiv "));
+}
+
+std::vector<TTabellenwerte> Formtabellen::Partizipien() {
+    return {
+        Formwerte("GERUNDIVUM", GERUNDIVUM),
+        Formwerte("PARTIZIP_PRAESENS", PARTIZIP_PRAESENS),
+        Formwerte("PARTIZIP_FUTUR", PARTIZIP_FUTUR),
+        Formwerte("PARTIZIP_PERFEKT", PARTIZIP_PERFEKT),
+    };
 }

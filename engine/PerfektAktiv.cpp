@@ -1,6 +1,7 @@
 // Perfect system, active forms on the perfect stem, with the shortened forms
 // of a perfect stem in "v" (amavisti, amasti). Deponent and semi-deponent
 // verbs form their active perfect system with the compound forms instead.
+#include "engine/Formtabellen.h"
 #include "engine/Verbtabellen.h"
 
 using namespace Verbtabellen;
@@ -103,4 +104,14 @@ void TFormenmanager::GeneriereKonjunktivAktivPlusquamperfekt(const TVokabel& Vok
     if (Zusammengesetzt(Vokabel))
         return GeneriereKonjunktivPassivPlusquamperfekt(Vokabel, Maske);
     Perfektformen(*this, Vokabel, Maske, KONJUNKTIV_PLUSQUAMPERFEKT, KONJUNKTIV);
+}
+
+std::vector<TTabellenwerte> Formtabellen::PerfektAktiv() {
+    return {
+        Formwerte("INDIKATIV_PERFEKT", INDIKATIV_PERFEKT),
+        Formwerte("INDIKATIV_PLUSQUAMPERFEKT", INDIKATIV_PLUSQUAMPERFEKT),
+        Formwerte("INDIKATIV_FUTUR2", INDIKATIV_FUTUR2),
+        Formwerte("KONJUNKTIV_PERFEKT", KONJUNKTIV_PERFEKT),
+        Formwerte("KONJUNKTIV_PLUSQUAMPERFEKT", KONJUNKTIV_PLUSQUAMPERFEKT),
+    };
 }

@@ -2,6 +2,7 @@
 // three genders. For an ordinary verb they are passive; for a deponent or
 // semi-deponent verb they are its active perfect system, coded and labelled
 // "Aktiv".
+#include "engine/Formtabellen.h"
 #include "engine/Verbtabellen.h"
 
 using namespace Verbtabellen;
@@ -94,4 +95,14 @@ void TFormenmanager::GeneriereKonjunktivPassivPerfekt(const TVokabel& Vokabel, s
 void TFormenmanager::GeneriereKonjunktivPassivPlusquamperfekt(const TVokabel& Vokabel,
                                                                std::int32_t Maske) {
     Zusammengesetzt(*this, Vokabel, Maske, KONJUNKTIV_PLUSQUAMPERFEKT, KONJUNKTIV);
+}
+
+std::vector<TTabellenwerte> Formtabellen::PerfektPassiv() {
+    return {
+        Formwerte("INDIKATIV_PERFEKT", INDIKATIV_PERFEKT),
+        Formwerte("INDIKATIV_PLUSQUAMPERFEKT", INDIKATIV_PLUSQUAMPERFEKT),
+        Formwerte("INDIKATIV_FUTUR2", INDIKATIV_FUTUR2),
+        Formwerte("KONJUNKTIV_PERFEKT", KONJUNKTIV_PERFEKT),
+        Formwerte("KONJUNKTIV_PLUSQUAMPERFEKT", KONJUNKTIV_PLUSQUAMPERFEKT),
+    };
 }

@@ -1,6 +1,7 @@
 // Present system, active endings, and the imperatives. A deponent has no
 // active endings: the finite generators hand it to their passive twins, and
 // the imperatives are built with passive endings here.
+#include "engine/Formtabellen.h"
 #include "engine/Verbtabellen.h"
 
 using namespace Verbtabellen;
@@ -139,4 +140,18 @@ void TFormenmanager::GeneriereImperativ2(const TVokabel& Vokabel, std::int32_t M
         Imperativformen(*this, Vokabel, Maske, IMPERATIV2_DEPONENS);
     else
         Imperativformen(*this, Vokabel, Maske, IMPERATIV2);
+}
+
+std::vector<TTabellenwerte> Formtabellen::PraesensAktiv() {
+    return {
+        Formwerte("INDIKATIV_PRAESENS", INDIKATIV_PRAESENS),
+        Formwerte("INDIKATIV_IMPERFEKT", INDIKATIV_IMPERFEKT),
+        Formwerte("INDIKATIV_FUTUR1", INDIKATIV_FUTUR1),
+        Formwerte("KONJUNKTIV_PRAESENS", KONJUNKTIV_PRAESENS),
+        Formwerte("KONJUNKTIV_IMPERFEKT", KONJUNKTIV_IMPERFEKT),
+        Formwerte("IMPERATIV1", IMPERATIV1),
+        Formwerte("IMPERATIV1_DEPONENS", IMPERATIV1_DEPONENS),
+        Formwerte("IMPERATIV2", IMPERATIV2),
+        Formwerte("IMPERATIV2_DEPONENS", IMPERATIV2_DEPONENS),
+    };
 }

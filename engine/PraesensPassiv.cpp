@@ -1,6 +1,7 @@
 // Present system, passive endings: present, imperfect and future I indicative,
 // present and imperfect subjunctive. For a deponent these are its active
 // forms, coded and labelled "Aktiv".
+#include "engine/Formtabellen.h"
 #include "engine/Verbtabellen.h"
 
 using namespace Verbtabellen;
@@ -86,4 +87,14 @@ void TFormenmanager::GeneriereKonjunktivPassivPraesens(const TVokabel& Vokabel, 
 void TFormenmanager::GeneriereKonjunktivPassivImperfekt(const TVokabel& Vokabel,
                                                          std::int32_t Maske) {
     Passivformen(*this, Vokabel, Maske, KONJUNKTIV_IMPERFEKT, KONJUNKTIV);
+}
+
+std::vector<TTabellenwerte> Formtabellen::PraesensPassiv() {
+    return {
+        Formwerte("INDIKATIV_PRAESENS", INDIKATIV_PRAESENS),
+        Formwerte("INDIKATIV_IMPERFEKT", INDIKATIV_IMPERFEKT),
+        Formwerte("INDIKATIV_FUTUR1", INDIKATIV_FUTUR1),
+        Formwerte("KONJUNKTIV_PRAESENS", KONJUNKTIV_PRAESENS),
+        Formwerte("KONJUNKTIV_IMPERFEKT", KONJUNKTIV_IMPERFEKT),
+    };
 }
