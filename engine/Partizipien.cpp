@@ -82,7 +82,7 @@ constexpr Tabelle PARTIZIP_PERFEKT = Kasusreihen({{
 // One pass over the ten cases in the gender of the mask.
 void Deklinieren(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
                  const Tabelle& Zeilen, std::int32_t Basis, std::string Vor) {
-    const Geschlecht G = GeschlechtAus(Maske);
+    const Kasustabelle::Geschlecht G = Kasustabelle::GeschlechtAus(Maske);
     Lauf L;
     L.Felder = {FormID::M_KASUSNUMERUS, 0};
     L.Spalte = G.Spalte;
