@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace FormID {
 
@@ -95,5 +96,20 @@ inline constexpr std::int32_t SUPERLATIV = Steigerung(3);
 
 inline constexpr std::int32_t ADVERB = M_ADVERB;
 inline constexpr std::int32_t KURZFORM = M_KURZFORM;
+
+// How the gender letter "p" of a noun that is masculine and feminine counts:
+// with no Genus, or as neuter (the special forms of such a noun).
+enum class Commune { OhneGenus, AlsNeutrum };
+
+// The Genus of an entry's gender letter, compared exactly: "m" masculine, "f"
+// feminine, "n" neuter, "p" as P says; any other text 0.
+constexpr std::int32_t GenusVonBuchstabe(std::string_view Buchstabe,
+                                         Commune P = Commune::OhneGenus) {
+    if (Buchstabe == "m") return MASKULINUM;
+    if (Buchstabe == "f") return FEMININUM;
+    if (Buchstabe == "n") return NEUTRUM;
+    if (Buchstabe == "p" && P == Commune::AlsNeutrum) return NEUTRUM;
+    return 0;
+}
 
 } // namespace FormID
