@@ -12,6 +12,7 @@ namespace {
 
 using G = TFormenmanager;
 using namespace FormID;
+using Text::EndetMit;
 
 // What a row needs of the entry besides the ending.
 enum class TBedingung {
@@ -33,10 +34,6 @@ struct TZeile {
     std::int32_t Maske;
     std::string_view NichtEndung = {}; // the form must not end in it
 };
-
-bool EndetMit(std::string_view Form, std::string_view Ende) {
-    return Form.size() >= Ende.size() && Form.substr(Form.size() - Ende.size()) == Ende;
-}
 
 // The row's ending tests for the form (nullptr: any form passes them).
 bool EndungPasst(const TZeile& Z, const std::string_view* Form) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Word class codes (bits 0-2 of the attribute word).
@@ -123,5 +124,5 @@ std::string Klein(const std::string& S);
 // S without its last n characters (empty when S has n characters or fewer).
 std::string Weniger(const std::string& S, std::size_t n);
 // Exact, case-sensitive test of the last characters.
-bool EndetMit(const std::string& S, const std::string& Ende);
+inline bool EndetMit(std::string_view S, std::string_view Ende) { return S.ends_with(Ende); }
 } // namespace Text
