@@ -132,6 +132,7 @@ TEST_F(Lesarten, UnpersoenlicheVerben) {
         {"libet", "libere", {PRAESENS}, {ERSTE}},
         {"paenitet", "paenitere", {PRAESENS}, {ERSTE}},
         {"piget", "pigere", {PRAESENS}, {ERSTE}},
+        {"dedecet", "dedecere", {PRAESENS}, {ERSTE}},
         {"oportebat", "oportere", {"3. Prs. Sg. Imperfekt Aktiv Indikativ"}, {}},
         {"liceat", "licere", {"3. Prs. Sg. Präsens Aktiv Konjunktiv"}, {}},
         {"decent", "decere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
@@ -160,6 +161,10 @@ TEST_F(Lesarten, OhneNominativSingular) {
         {"terni", "terni", {"Nominativ Pl. maskulinum"}, {"Nominativ Sg. maskulinum"}},
         {"duo", "duo", {"Nominativ Pl. maskulinum", "Akkusativ Pl. neutrum"}, {}},
         {"ternus", "terni", {}, {JEDE}},
+        {"quaterni", "quaterni", {"Nominativ Pl. maskulinum"},
+         {"Nominativ Sg. maskulinum", "Genitiv Sg. maskulinum"}},
+        {"quaternum", "quaterni", {"Genitiv Pl. neutrum"}, {"Akkusativ Sg. maskulinum"}},
+        {"senae", "seni", {"Nominativ Pl. femininum"}, {"Nominativ Pl."}},
         {"sui", "sui", {"Genitiv Sg.", "Genitiv Pl."}, {"Nominativ Sg."}},
         {"se", "sui", {"Akkusativ Sg.", "Ablativ Pl."}, {}},
     });
