@@ -171,9 +171,11 @@ TEST_F(Lesarten, OhneNominativSingular) {
     // clang-format on
 }
 
-// ire and its compounds have the perfect in -iv- beside the one in -i-.
+// ire and its compounds have the present system of ire, and the perfect in
+// -iv- beside the one in -i-.
 TEST_F(Lesarten, PerfektVonIreAufIv) {
     const std::string DRITTE = "3. Prs. Sg. Perfekt Aktiv Indikativ";
+    const std::string PRAESENS_PL = "3. Prs. Pl. Präsens Aktiv Indikativ";
     // clang-format off
     Pruefe({
         {"ivi", "ire", {"1. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
@@ -190,6 +192,15 @@ TEST_F(Lesarten, PerfektVonIreAufIv) {
         {"abivit", "abire", {DRITTE}, {}},
         {"abiit", "abire", {DRITTE}, {}},
         {"introivissent", "introire", {"3. Prs. Pl. Plusquamperfekt Aktiv Konjunktiv"}, {}},
+        {"disperivit", "disperire", {DRITTE}, {}},
+        {"coivit", "coire", {DRITTE}, {}},
+        {"coeunt", "coire", {PRAESENS_PL}, {}},
+        {"anteivit", "anteire", {DRITTE}, {}},
+        {"praeeunt", "praeire", {PRAESENS_PL}, {}},
+        {"deperit", "deperire", {"3. Prs. Sg. Präsens Aktiv Indikativ"}, {}},
+        {"veneunt", "vaenire", {PRAESENS_PL}, {}},
+        {"venit", "vaenire", {"3. Prs. Sg. Präsens Aktiv Indikativ"}, {DRITTE}},
+        {"venivit", "vaenire", {DRITTE}, {}},
     });
     // clang-format on
 }
