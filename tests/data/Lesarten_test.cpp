@@ -113,6 +113,7 @@ TEST_F(Lesarten, Pronominaladjektive) {
         {"aliud", "alius", {"Nominativ Sg. neutrum", "Akkusativ Sg. neutrum"}, {}},
         {"utrius", "uter", {"Genitiv Sg. maskulinum"}, {}},
         {"neutris", "neuter", {"Ablativ Pl. femininum"}, {}},
+        {"alterutri", "alteruter", {"Dativ Sg. femininum"}, {"Genitiv Sg. maskulinum"}},
         {"une", "unus", {}, {JEDE}},
     });
     // clang-format on
