@@ -206,4 +206,15 @@ TEST_F(Lesarten, PerfektVonIreAufIv) {
     // clang-format on
 }
 
+// Old forms and by-forms that texts use beside the regular ones.
+TEST_F(Lesarten, NebenformenUndAlteFormen) {
+    // clang-format off
+    Pruefe({
+        {"siet", "esse", {"3. Prs. Sg. Präsens Aktiv Konjunktiv"}, {}},
+        {"plebei", "plebs", {"Genitiv Sg."}, {}},
+        {"aethera", "aether", {"Akkusativ Sg."}, {}},
+    });
+    // clang-format on
+}
+
 } // namespace
