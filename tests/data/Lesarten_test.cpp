@@ -213,6 +213,9 @@ TEST_F(Lesarten, NebenformenUndAlteFormen) {
         {"siet", "esse", {"3. Prs. Sg. Präsens Aktiv Konjunktiv"}, {}},
         {"plebei", "plebs", {"Genitiv Sg."}, {}},
         {"aethera", "aether", {"Akkusativ Sg."}, {}},
+        {"familias", "familia", {"Genitiv Sg."}, {}},
+        {"felis", "feles", {"Nominativ Sg.", "Genitiv Sg."}, {}},
+        {"octies", "octiens", {"Adverb"}, {}},
     });
     // clang-format on
 }
