@@ -216,6 +216,10 @@ TEST_F(Lesarten, NebenformenUndAlteFormen) {
         {"familias", "familia", {"Genitiv Sg."}, {}},
         {"felis", "feles", {"Nominativ Sg.", "Genitiv Sg."}, {}},
         {"octies", "octiens", {"Adverb"}, {}},
+        {"fervit", "fervere", {"3. Prs. Sg. Präsens Aktiv Indikativ"}, {}},
+        {"tergunt", "tergere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
+        {"stridunt", "stridere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
+        {"obsidunt", "obsidere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
     });
     // clang-format on
 }
