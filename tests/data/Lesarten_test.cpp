@@ -220,6 +220,7 @@ TEST_F(Lesarten, NebenformenUndAlteFormen) {
         {"tergunt", "tergere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
         {"stridunt", "stridere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
         {"obsidunt", "obsidere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
+        {"canuit", "canere", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
     });
     // clang-format on
 }
