@@ -206,6 +206,20 @@ TEST_F(Lesarten, PerfektVonIreAufIv) {
     // clang-format on
 }
 
+// One-ending adjectives with a consonant stem: genitive plural in -um and,
+// where it is usual, ablative in -e beside the regular I-class forms.
+TEST_F(Lesarten, EinendigeAdjektiveMitKonsonantenstamm) {
+    // clang-format off
+    Pruefe({
+        {"divitum", "dives", {"Genitiv Pl. maskulinum", "Genitiv Pl. neutrum"}, {}},
+        {"paupere", "pauper", {"Ablativ Sg. femininum"}, {}},
+        {"memorum", "memor", {"Genitiv Pl. femininum"}, {}},
+        {"compote", "compos", {"Ablativ Sg. maskulinum"}, {}},
+        {"supplicum", "supplex", {"Genitiv Pl. maskulinum"}, {}},
+    });
+    // clang-format on
+}
+
 // Old forms and by-forms that texts use beside the regular ones.
 TEST_F(Lesarten, NebenformenUndAlteFormen) {
     // clang-format off
