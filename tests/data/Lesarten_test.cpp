@@ -237,6 +237,9 @@ TEST_F(Lesarten, NebenformenUndAlteFormen) {
         {"canuit", "canere", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
         {"esurivit", "esurire", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
         {"moriturus", "mori", {"Partizip Futur Aktiv Nominativ Sg. maskulinum"}, {}},
+        {"silvester", "silvestris", {"Nominativ Sg. maskulinum"}, {}},
+        {"valva", "valvae", {"Nominativ Sg."}, {}},
+        {"vespere", "vesper", {"Ablativ Sg."}, {}},
     });
     // clang-format on
 }
