@@ -1,94 +1,116 @@
-// Speed of the analysis: typed forms per second over real Latin text, and the
-// time to open the seven tables.
+// Speed of the analysis over running text, and the time to open the seven
+// tables (everything the program does before its window can show).
 //
-// The vocabulary is that of the program folder; while its entries table is
-// empty, the test vocabulary of the build is used instead.
+//   Analysieren/0              every form of bench/laufformen.txt once per
+//                              iteration, against the program folder's
+//                              vocabulary: items_per_second = forms per second
+//   Analysieren/15000          the same on a synthetic vocabulary of 15,000 entries
+//   ZeitJeForm/0, /15000       each form's time as the median of 25 rounds;
+//                              counters: median, p99 and max over the forms, in µs
+//   Oeffnen/1, /2, /4          opening a synthetic vocabulary of 1, 2 and 4
+//                              times the bundled vocabulary's entries
+//   OeffnenEintraege/15000     opening a synthetic vocabulary of 15,000 entries
+//
+// The synthetic vocabularies are built at the start with the vocabulary
+// builder (see bench/hilfen/Benchhilfen.h); that takes some seconds.
+#include "bench/hilfen/Benchhilfen.h"
 #include "engine/Formenmanager.h"
-#include "store/Daten.h"
-#include "store/Einstellungen.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fstream>
-#include <memory>
-#include <stdexcept>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::unique_ptr<TDatenmanager> Oeffnen(const std::string& Ordner) {
-    const auto E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
-    auto D = std::make_unique<TDatenmanager>(Ordner, E.Tabellenpasswort);
-    D->DataModuleCreate();
-    return D;
-}
+using namespace Benchhilfen;
 
-bool HatEintraege(TDatenmanager& D) {
-    D.tblVokabel.SetIndexName("id");
-    D.tblVokabel.First();
-    return !D.tblVokabel.Eof();
-}
-
-const std::string& Vokabularordner() {
-    static const std::string Ordner = [] {
-        const std::string Programm = DORVALIN_PROGRAMMORDNER;
-        const std::string Test = Programm + "../testvokabular/";
-        try {
-            auto D = Oeffnen(Programm);
-            if (HatEintraege(*D)) return Programm;
-        } catch (const std::exception& F) {
-            std::fprintf(stderr, "%s\n", F.what());
-        }
-        return Test;
-    }();
-    return Ordner;
-}
-
-// The word forms of the treebank file, in text order.
-const std::vector<std::string>& Formen() {
-    static const std::vector<std::string> Liste = [] {
-        const std::string Datei = std::string(DORVALIN_EVALDATEN) + "proiel-dev.tsv";
-        std::ifstream Ein(Datei);
-        if (!Ein) throw std::runtime_error("cannot read " + Datei);
-        std::vector<std::string> L;
-        std::string Zeile;
-        std::getline(Ein, Zeile); // header
-        while (std::getline(Ein, Zeile))
-            L.push_back(Zeile.substr(0, Zeile.find('\t')));
-        return L;
-    }();
-    return Liste;
+// 0: the program folder's vocabulary; otherwise a synthetic one of so many entries.
+const std::string& Vokabular(std::int64_t Eintraege) {
+    return Eintraege == 0 ? Programmvokabular() : SynthetischesVokabular(static_cast<std::size_t>(Eintraege));
 }
 
 void Analysieren(benchmark::State& State) {
-    auto D = Oeffnen(Vokabularordner());
+    const std::string& Ordner = Vokabular(State.range(0));
+    auto D = Oeffnen(Ordner);
     Datenmanager = D.get();
-    const auto& L = Formen();
+    const auto& L = Laufformen();
     TFormenmanager M;
-    std::size_t i = 0, Ergebnisse = 0;
+    std::size_t Ergebnisse = 0;
     for (auto _ : State) {
-        M.Leeren();
-        M.Analysiere(L[i]);
-        Ergebnisse += M.Formen.size();
-        if (++i == L.size()) i = 0;
+        for (const std::string& Form : L) {
+            M.Leeren();
+            M.Analysiere(Form);
+            Ergebnisse += M.Formen.size();
+        }
     }
-    State.SetItemsProcessed(State.iterations());
-    State.counters["Ergebnisse/Form"] =
-        static_cast<double>(Ergebnisse) / static_cast<double>(State.iterations());
-    State.SetLabel(Vokabularordner() + ", " + std::to_string(L.size()) + " forms");
+    const auto Formen = static_cast<std::int64_t>(State.iterations() * L.size());
+    State.SetItemsProcessed(Formen);
+    State.counters["Ergebnisse/Form"] = static_cast<double>(Ergebnisse) / static_cast<double>(Formen);
+    State.SetLabel(Ordner + ", " + std::to_string(L.size()) + " forms");
+    M.Leeren();
     Datenmanager = nullptr;
 }
-BENCHMARK(Analysieren);
+BENCHMARK(Analysieren)->Arg(0)->Arg(15000)->Unit(benchmark::kMillisecond);
 
-void TabellenOeffnen(benchmark::State& State) {
+void ZeitJeForm(benchmark::State& State) {
+    constexpr int RUNDEN = 25;
+    const std::string& Ordner = Vokabular(State.range(0));
+    auto D = Oeffnen(Ordner);
+    Datenmanager = D.get();
+    const auto& L = Laufformen();
+    TFormenmanager M;
+    std::vector<std::vector<double>> Zeiten(L.size());
     for (auto _ : State) {
-        auto D = Oeffnen(Vokabularordner());
+        for (int r = 0; r < RUNDEN; ++r) {
+            for (std::size_t i = 0; i < L.size(); ++i) {
+                const auto Anfang = std::chrono::steady_clock::now();
+                M.Leeren();
+                M.Analysiere(L[i]);
+                const auto Ende = std::chrono::steady_clock::now();
+                Zeiten[i].push_back(std::chrono::duration<double, std::micro>(Ende - Anfang).count());
+            }
+        }
+    }
+    std::vector<std::pair<double, std::size_t>> Mitten;
+    for (std::size_t i = 0; i < L.size(); ++i) {
+        auto& Z = Zeiten[i];
+        std::nth_element(Z.begin(), Z.begin() + static_cast<std::ptrdiff_t>(Z.size() / 2), Z.end());
+        Mitten.emplace_back(Z[Z.size() / 2], i);
+    }
+    std::sort(Mitten.begin(), Mitten.end());
+    auto Anteil = [&](double p) { return Mitten[std::min(Mitten.size() - 1, static_cast<std::size_t>(p * static_cast<double>(Mitten.size())))].first; };
+    State.counters["median_us"] = Anteil(0.5);
+    State.counters["p99_us"] = Anteil(0.99);
+    State.counters["max_us"] = Mitten.back().first;
+    State.SetLabel(Ordner + ", slowest: " + L[Mitten.back().second]);
+    M.Leeren();
+    Datenmanager = nullptr;
+}
+BENCHMARK(ZeitJeForm)->Arg(0)->Arg(15000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void OeffnenIn(benchmark::State& State, const std::string& Ordner, std::size_t Eintraege) {
+    for (auto _ : State) {
+        auto D = Oeffnen(Ordner);
         benchmark::DoNotOptimize(D.get());
     }
+    State.SetLabel(std::to_string(Eintraege) + " entries");
 }
-BENCHMARK(TabellenOeffnen)->Unit(benchmark::kMillisecond);
+
+void Oeffnen(benchmark::State& State) {
+    const std::size_t Eintraege = Gebuendelte() * static_cast<std::size_t>(State.range(0));
+    OeffnenIn(State, SynthetischesVokabular(Eintraege), Eintraege);
+}
+BENCHMARK(Oeffnen)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void OeffnenEintraege(benchmark::State& State) {
+    const auto Eintraege = static_cast<std::size_t>(State.range(0));
+    OeffnenIn(State, SynthetischesVokabular(Eintraege), Eintraege);
+}
+BENCHMARK(OeffnenEintraege)->Arg(15000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

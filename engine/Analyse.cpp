@@ -163,11 +163,19 @@ void Wiederholungen(TFormenmanager& M) {
     M.Formen.shrink_to_fit();
 }
 
-// Sets SonderformenAnwenden false for its lifetime, true again at its end.
+// Sets SonderformenAnwenden false and the form the generated forms must
+// match for its lifetime; afterwards SonderformenAnwenden is true again and
+// every generated form is kept.
 class TOhneSonderformen {
 public:
-    explicit TOhneSonderformen(TFormenmanager& M) : M(M) { M.SonderformenAnwenden = false; }
-    ~TOhneSonderformen() { M.SonderformenAnwenden = true; }
+    TOhneSonderformen(TFormenmanager& M, const std::string& Form) : M(M) {
+        M.SonderformenAnwenden = false;
+        M.Suchform = Form;
+    }
+    ~TOhneSonderformen() {
+        M.SonderformenAnwenden = true;
+        M.Suchform = {};
+    }
     TOhneSonderformen(const TOhneSonderformen&) = delete;
     TOhneSonderformen& operator=(const TOhneSonderformen&) = delete;
 
@@ -224,7 +232,7 @@ void TFormenmanager::SucheUeberStamm(const std::string& Stamm, const std::string
 
         const std::size_t N = Formen.size();
         {
-            TOhneSonderformen Ohne(*this);
+            TOhneSonderformen Ohne(*this, Form);
             switch (L) {
             case 'a':
                 PruefeEndungA(V, Form);

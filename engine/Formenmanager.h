@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One recognised or generated form.
@@ -45,6 +46,14 @@ public:
     std::vector<std::string> VokabelIDs;
     std::vector<std::unique_ptr<TVokabel>> Vokabeln;
     bool SonderformenAnwenden = true;
+    // While the stem search runs the ending dispatch of one stem row: the
+    // typed form. A generated form whose text, lower-cased, differs from it
+    // is not appended, since the search would remove it again at once.
+    // Empty at all other times, when every generated form is appended.
+    std::string_view Suchform;
+
+    // Whether a generated form with the text Anfang + Rest is appended.
+    bool Behalten(std::string_view Anfang, std::string_view Rest = {}) const;
 
     void Leeren();
 

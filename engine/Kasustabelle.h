@@ -88,6 +88,7 @@ inline std::string Zellentext(const Zelle& Z, const TVokabel& V, const std::stri
 // Appends one generated form (Variante 1) of the entry V to the results.
 inline void Anhaengen(TFormenmanager& M, const TVokabel& V, std::int32_t Id,
                       std::string Bezeichnung, std::string Form) {
+    if (!M.Behalten(Form)) return;
     auto F = TLatForm::CreateMit(V.ID, Id, Bezeichnung);
     F->Form = std::move(Form);
     M.Formen.push_back(std::move(F));

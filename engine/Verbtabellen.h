@@ -186,11 +186,13 @@ void Durchlaufe(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t M
         const Zelle& C = Z.Spalten[L.Spalte];
         const Staemme::Wert& W = St[C.S];
         if (W.Z == Staemme::Zustand::Fehlt) continue;
+        const bool Gebaut = W.Z == Staemme::Zustand::Da;
+        if (!Manager.Behalten(Gebaut ? W.Text : std::string_view(), Gebaut ? C.Endung : std::string_view())) continue;
         auto F = TLatForm::Create();
         F->VokabelID = Vokabel.ID;
         F->FormID = Z.FormID | L.Zusatzbits;
         F->Bezeichnung = L.Vor + Z.Text + L.Nach;
-        if (W.Z == Staemme::Zustand::Da) F->Form = W.Text + C.Endung;
+        if (Gebaut) F->Form = W.Text + C.Endung;
         F->Variante = FormID::IstKurzform(F->FormID) ? 2 : L.Variante;
         Manager.Formen.push_back(std::move(F));
     }

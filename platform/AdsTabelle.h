@@ -1,9 +1,13 @@
 // Table components: a connection to the data folder and one read-only table
 // per file. Each table file is an SQLite database holding one table named
 // "daten" whose SQLite indexes carry the tag names the program selects
-// ("id", "vokabel", "VOKABEL_ID", ...). The entries table is stored encrypted
-// (see Tabellenverschluesselung.h) and becomes readable once its password is
-// given.
+// ("id", "vokabel", "VOKABEL_ID", ...). Seeks, restrictions and walks are
+// SQLite statements over these indexes and their collations, prepared once
+// and used again; opening a table reads its schema only. A table of a shape
+// the vocabulary builder never writes is refused when it is opened. The
+// entries table is stored encrypted (see Tabellenverschluesselung.h) and
+// becomes readable once its password is given; it is then decrypted into
+// memory.
 #pragma once
 
 #include <cstdint>

@@ -88,15 +88,20 @@ std::vector<unsigned char> Verschluesseln(const std::vector<unsigned char>& Abbi
     return Datei;
 }
 
-std::vector<unsigned char> Entschluesseln(const std::vector<unsigned char>& Datei,
-                                          const std::string& Passwort) {
-    Initialisieren();
+std::size_t Abbildlaenge(const std::vector<unsigned char>& Datei) {
     if (!IstVerschluesselt(Datei)) {
         throw std::runtime_error("the file is not an encrypted table");
     }
     if (Datei.size() < KOPF_LAENGE + MARKE_LAENGE) {
         throw std::runtime_error("the encrypted table is damaged (too short)");
     }
+    return Datei.size() - KOPF_LAENGE - MARKE_LAENGE;
+}
+
+void EntschluesselnNach(const std::vector<unsigned char>& Datei, const std::string& Passwort,
+                        unsigned char* Ziel) {
+    Initialisieren();
+    Abbildlaenge(Datei);
     const std::uint64_t Ops = LiesU64(Datei.data() + OPS_AB);
     const std::uint64_t Mem = LiesU64(Datei.data() + MEM_AB);
     if (Ops < crypto_pwhash_OPSLIMIT_MIN || Ops > OPS_HOECHSTENS) {
@@ -110,17 +115,19 @@ std::vector<unsigned char> Entschluesseln(const std::vector<unsigned char>& Date
 
     unsigned char Schluessel[SCHLUESSEL_LAENGE];
     LeiteSchluesselAb(Schluessel, Passwort, Datei.data() + SALZ_AB, Ops, Mem);
-    const std::size_t Chiffrat = Datei.size() - KOPF_LAENGE;
-    std::vector<unsigned char> Abbild(Chiffrat - MARKE_LAENGE);
-    unsigned long long Laenge = 0;
     const int Ergebnis = crypto_aead_xchacha20poly1305_ietf_decrypt(
-        Abbild.data(), &Laenge, nullptr, Datei.data() + KOPF_LAENGE, Chiffrat, Datei.data(),
+        Ziel, nullptr, nullptr, Datei.data() + KOPF_LAENGE, Datei.size() - KOPF_LAENGE, Datei.data(),
         KOPF_LAENGE, Datei.data() + NONCE_AB, Schluessel);
     sodium_memzero(Schluessel, sizeof Schluessel);
     if (Ergebnis != 0) {
         throw std::runtime_error("wrong password, or the encrypted table is damaged");
     }
-    Abbild.resize(static_cast<std::size_t>(Laenge));
+}
+
+std::vector<unsigned char> Entschluesseln(const std::vector<unsigned char>& Datei,
+                                          const std::string& Passwort) {
+    std::vector<unsigned char> Abbild(Abbildlaenge(Datei));
+    EntschluesselnNach(Datei, Passwort, Abbild.data());
     return Abbild;
 }
 

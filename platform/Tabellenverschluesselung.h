@@ -7,6 +7,7 @@
 // associated data, so nothing in it can be changed unnoticed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,5 +25,12 @@ std::vector<unsigned char> Verschluesseln(const std::vector<unsigned char>& Abbi
 // file is damaged, not a sealed table, or the password is wrong.
 std::vector<unsigned char> Entschluesseln(const std::vector<unsigned char>& Datei,
                                           const std::string& Passwort);
+
+// The same into a buffer of the caller: Abbildlaenge gives its size (and
+// throws as Entschluesseln does for a file too short to be sealed), Ziel
+// receives the image.
+std::size_t Abbildlaenge(const std::vector<unsigned char>& Datei);
+void EntschluesselnNach(const std::vector<unsigned char>& Datei, const std::string& Passwort,
+                        unsigned char* Ziel);
 
 } // namespace Tabellenverschluesselung

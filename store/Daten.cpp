@@ -1,9 +1,10 @@
 #include "store/Daten.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <cstdio>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 TDatenmanager* Datenmanager = nullptr;
@@ -33,27 +34,37 @@ std::int32_t CodeFuer(const TBuchstabe (&Tabelle)[N], const std::string& Buchsta
 }
 
 // The decimal number of a key piece; 0 when it is none.
-std::int32_t AlsZahl(const std::string& Text) {
+std::int32_t AlsZahl(std::string_view Text) {
     std::int32_t Wert = 0;
     std::from_chars(Text.data(), Text.data() + Text.size(), Wert);
     return Wert;
 }
 
-// Splits at every ";", keeping empty pieces and the text after the last one.
-std::vector<std::string> Teile(const std::string& Zeile) {
-    std::vector<std::string> Stuecke;
-    std::size_t Anfang = 0;
-    for (std::size_t Stelle; (Stelle = Zeile.find(';', Anfang)) != std::string::npos; Anfang = Stelle + 1) {
-        Stuecke.push_back(Zeile.substr(Anfang, Stelle - Anfang));
+// Splits at every ";", keeping empty pieces and the text after the last one;
+// gives the number of pieces and the first four of them.
+std::size_t Teile(std::string_view Zeile, std::array<std::string_view, 4>& Stuecke) {
+    std::size_t Anzahl = 0;
+    for (;;) {
+        const std::size_t Stelle = Zeile.find(';');
+        if (Anzahl < Stuecke.size()) Stuecke[Anzahl] = Zeile.substr(0, Stelle);
+        ++Anzahl;
+        if (Stelle == std::string_view::npos) return Anzahl;
+        Zeile.remove_prefix(Stelle + 1);
     }
-    Stuecke.push_back(Zeile.substr(Anfang));
-    return Stuecke;
+}
+
+// The order part of a key line: the decimal text with at least three digits.
+std::string Reihenfolge(std::int32_t Position) {
+    char Ziffern[16];
+    const auto Ende = std::to_chars(Ziffern, Ziffern + sizeof Ziffern, Position).ptr;
+    std::string Text(Ende - Ziffern < 3 ? static_cast<std::size_t>(3 - (Ende - Ziffern)) : 0, '0');
+    return Text.append(Ziffern, Ende);
 }
 
 // Restricts the table on the index to the key, visits every row from the
 // first to the end, and lifts the restriction.
-void FuerJedeZeile(TAdsTable& Tabelle, const std::string& Index, const std::string& Schluessel,
-                   const std::function<void()>& Tun) {
+template <typename F>
+void FuerJedeZeile(TAdsTable& Tabelle, const std::string& Index, const std::string& Schluessel, F&& Tun) {
     Tabelle.SetIndexName(Index);
     Tabelle.SetScopeBegin(Schluessel);
     Tabelle.SetScopeEnd(Schluessel);
@@ -62,9 +73,8 @@ void FuerJedeZeile(TAdsTable& Tabelle, const std::string& Index, const std::stri
     Tabelle.SetScoped(false);
 }
 
-void FuerJedeZeile(TAdsTable& Tabelle, const std::string& Index, std::int32_t ID,
-                   const std::function<void()>& Tun) {
-    FuerJedeZeile(Tabelle, Index, std::to_string(ID), Tun);
+template <typename F> void FuerJedeZeile(TAdsTable& Tabelle, const std::string& Index, std::int32_t ID, F&& Tun) {
+    FuerJedeZeile(Tabelle, Index, std::to_string(ID), std::forward<F>(Tun));
 }
 
 // Visits the id of every entry that a row of the links table joins to ID:
@@ -170,18 +180,21 @@ void TDatenmanager::LoadBedeutungen(TVokabel& V) {
     tblBedeutung.SetIndexName("id");
     FuerJedeZeile(tblVokBed, "VOKABEL_ID", V.ID, [&] {
         const std::int32_t Position = tblVokBed.FieldAsInteger(3);
-        char Reihenfolge[16] = "001";
-        if (Position > 0) std::snprintf(Reihenfolge, sizeof Reihenfolge, "%03d", static_cast<int>(Position));
-        const std::string Gruppe = tblVokBed.FieldAsInteger(2) > 0 ? tblVokBed.FieldAsString(2) : "1";
-        Zeilen.Add(std::string(Reihenfolge) + ";" + tblVokBed.FieldAsString(1) + ";" + Gruppe + ";" +
-                   tblVokBed.FieldAsString(4));
+        std::string Zeile = Position > 0 ? Reihenfolge(Position) : "001";
+        Zeile += ';';
+        Zeile += tblVokBed.FieldAsString(1);
+        Zeile += ';';
+        Zeile += tblVokBed.FieldAsInteger(2) > 0 ? tblVokBed.FieldAsString(2) : "1";
+        Zeile += ';';
+        Zeile += tblVokBed.FieldAsString(4);
+        Zeilen.Add(Zeile);
     });
+    std::array<std::string_view, 4> Stuecke;
     for (const std::string& Zeile : Zeilen) {
-        const std::vector<std::string> Stuecke = Teile(Zeile);
-        if (Stuecke.size() != 4) continue;
-        if (!tblBedeutung.FindKey({Stuecke[1]})) continue;
+        if (Teile(Zeile, Stuecke) != Stuecke.size()) continue;
+        if (!tblBedeutung.FindKey({std::string(Stuecke[1])})) continue;
         const std::string Text = tblBedeutung.FieldAsString(1);
-        if (!Text.empty()) V.AddBedeutung(Text, Stuecke[3], AlsZahl(Stuecke[2]), AlsZahl(Stuecke[0]));
+        if (!Text.empty()) V.AddBedeutung(Text, std::string(Stuecke[3]), AlsZahl(Stuecke[2]), AlsZahl(Stuecke[0]));
     }
 }
 

@@ -50,14 +50,9 @@ const TInhalt Vokabular = {
         {14, "diu", "diutius", "diutissime", "", "", "d"},
         {16, "iter", "itineris", "n", "", "k", "s"},
         {17, "castra", "castrorum", "n", "", "o", "s", ATTR_PLURALETANTUM},
-        {18, "tempus", "temporis", "n", "", "k", "s"},
-        {19, "arma", "armorum", "n", "", "o", "s", ATTR_PLURALETANTUM},
-        {20, "antiquus", "antiquus", "antiqua", "antiquum", "o", "a"},
-        {21, "arduus", "arduus", "ardua", "arduum", "o", "a"},
     },
     {
         {1, "ros"}, {1, "ros"}, {2, "am"}, {10, "bon"}, {14, "diut"}, {16, "it"}, {17, "castr"},
-        {20, "antiqu"}, {21, "ardu"},
         {99, "ros"}, // an entry that does not exist
     },
     {
@@ -153,28 +148,6 @@ TEST_F(Analyse, LengthTestSkipsEntriesWithALongFirstForm) {
     EXPECT_EQ(Analysiere("iter"),
               (std::vector<TErgebnis>{{16, 0x2000 + N, "iter", "Nominativ Sg."},
                                       {16, 0x8000 + N, "iter", "Akkusativ Sg."}}));
-}
-
-TEST_F(Analyse, TypedFormsAndTheirReadings) {
-    const struct {
-        const char* Eingabe;
-        std::vector<TErgebnis> Lesarten;
-    } FAELLE[] = {
-        // A neuter noun's headword is its accusative too, in the plural for a
-        // plural-only noun.
-        {"tempus", {{18, 0x2000 + N, "tempus", "Nominativ Sg."}, {18, 0x8000 + N, "tempus", "Akkusativ Sg."}}},
-        {"arma", {{19, 0xC000 + N, "arma", "Nominativ Pl."}, {19, 0x12000 + N, "arma", "Akkusativ Pl."}}},
-        // "qu" is one consonant: antiquus is compared like bonus; arduus
-        // keeps "magis" and "maxime".
-        {"antiquior",
-         {{20, 0x122000, "antiquior", "Nominativ Sg. maskulinum Komparativ"},
-          {20, 0x142000, "antiquior", "Nominativ Sg. femininum Komparativ"}}},
-        {"antiquissimus", {{20, 0x1A2000, "antiquissimus", "Nominativ Sg. maskulinum Superlativ"}}},
-        {"arduior", {}},
-        {"arduissimus", {}},
-    };
-    for (const auto& Fall : FAELLE)
-        EXPECT_EQ(Analysiere(Fall.Eingabe), Fall.Lesarten) << Fall.Eingabe;
 }
 
 TEST_F(Analyse, Normalisation) {

@@ -336,6 +336,33 @@ TEST_F(AdsTabelle, FilesThatAreNotTablesOfTheProgramRaise) {
     }
 }
 
+TEST_F(AdsTabelle, TableShapesTheBuilderNeverWritesAreRefusedAtOpening) {
+    const struct {
+        const char* Fall;
+        const char* Schema;
+        const char* Grund;
+    } Faelle[] = {
+        {"descending index", "CREATE TABLE daten (a TEXT); CREATE INDEX x ON daten (a DESC)", "index \"x\" is descending"},
+        {"RTRIM collation", "CREATE TABLE daten (a TEXT); CREATE INDEX x ON daten (a COLLATE RTRIM)",
+         "index \"x\" has the collation RTRIM"},
+        {"REAL column", "CREATE TABLE daten (a INTEGER, b REAL)", "column \"b\" is of the type REAL"},
+        {"BLOB column", "CREATE TABLE daten (a BLOB)", "column \"a\" is of the type BLOB"},
+        {"NUMERIC column", "CREATE TABLE daten (a NUMERIC)", "column \"a\" is of the type NUMERIC"},
+        {"other declared type", "CREATE TABLE daten (a VARCHAR(40))", "column \"a\" is of the type VARCHAR(40)"},
+        {"WITHOUT ROWID table", "CREATE TABLE daten (a TEXT PRIMARY KEY) WITHOUT ROWID", "WITHOUT ROWID"},
+        {"virtual table", "CREATE VIRTUAL TABLE daten USING fts5(a)", "of the kind \"virtual\""},
+    };
+    for (const auto& F : Faelle) {
+        Erzeuge(O.Pfad + "kaputt.adt", F.Schema, {});
+        TAdsTable T("tblKaputt", &Verbindung);
+        T.TableName = "kaputt.adt";
+        EXPECT_THAT(Meldung([&] { T.Open(); }),
+                    AllOf(StartsWith("tblKaputt: the file kaputt.adt is not a readable table ("), HasSubstr(F.Grund)))
+            << F.Fall;
+        EXPECT_FALSE(T.Active()) << F.Fall;
+    }
+}
+
 // --- The encrypted table ----------------------------------------------------
 
 class VerschluesselteTabelle : public ::testing::Test {

@@ -1,13 +1,14 @@
-// Small table files for the tests, made with the SQLite C API in a temporary
-// folder that is removed afterwards.
+// Small table files for the tests, made with the SQLite C API in the layout
+// of the program's tables.
 #pragma once
 
 #include "platform/Tabellenverschluesselung.h"
+#include "store/Tabellenschema.h"
+#include "tests/Testordner.h"
 
 #include <sqlite3.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,21 +23,7 @@ using TSqlWert = std::variant<std::nullptr_t, std::int64_t, std::string>;
 using TZeile = std::vector<TSqlWert>;
 
 // A fresh folder (with a closing "/") that is removed with the object.
-class TOrdner {
-public:
-    TOrdner() {
-        std::string Muster = (std::filesystem::temp_directory_path() / "dorvalin-test-XXXXXX").string();
-        if (!mkdtemp(Muster.data())) throw std::runtime_error("mkdtemp failed");
-        Pfad = Muster + "/";
-    }
-    ~TOrdner() {
-        std::error_code F;
-        std::filesystem::remove_all(Pfad, F);
-    }
-    TOrdner(const TOrdner&) = delete;
-    TOrdner& operator=(const TOrdner&) = delete;
-    std::string Pfad;
-};
+using TOrdner = TTestordner;
 
 inline void Pruefe(int Ergebnis, sqlite3* Db) {
     if (Ergebnis != SQLITE_OK && Ergebnis != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(Db));
@@ -85,27 +72,13 @@ inline void ErzeugeVerschluesselt(const std::string& Datei, const std::string& S
     Schreibe(Datei, Tabellenverschluesselung::Verschluesseln(Lies(Datei), Passwort));
 }
 
-// The layout of the program's seven tables.
-inline const char* const VOKABEL_SCHEMA =
-    "CREATE TABLE daten (id INTEGER PRIMARY KEY, vokabel TEXT, form1 TEXT, form2 TEXT, form3 TEXT,"
-    " konjdekl TEXT, wortart TEXT, attribute INTEGER);"
-    "CREATE INDEX id ON daten (id); CREATE INDEX vokabel ON daten (vokabel COLLATE NOCASE)";
-inline const char* const BEDEUTUNG_SCHEMA =
-    "CREATE TABLE daten (id INTEGER, bedeutung TEXT); CREATE INDEX id ON daten (id)";
-inline const char* const VOKBED_SCHEMA =
-    "CREATE TABLE daten (vokabel_id INTEGER, bedeutung_id INTEGER, gruppe INTEGER, position INTEGER, zusatz TEXT);"
-    "CREATE INDEX VOKABEL_ID ON daten (vokabel_id)";
-inline const char* const VOKVOK_SCHEMA =
-    "CREATE TABLE daten (VOKABEL1_ID INTEGER, VOKABEL2_ID INTEGER);"
-    "CREATE INDEX VOKABEL1_ID ON daten (VOKABEL1_ID); CREATE INDEX VOKABEL2_ID ON daten (VOKABEL2_ID)";
-inline const char* const MERKHILFE_SCHEMA =
-    "CREATE TABLE daten (vokabel_id INTEGER, merkhilfe TEXT, sprache INTEGER);"
-    "CREATE INDEX vokabel_id ON daten (vokabel_id)";
-inline const char* const SONDERFORM_SCHEMA =
-    "CREATE TABLE daten (vokabel_id INTEGER, form_id INTEGER, form TEXT);"
-    "CREATE INDEX form ON daten (form COLLATE NOCASE);"
-    "CREATE INDEX \"form_id;vokabel_id\" ON daten (form_id, vokabel_id)";
-inline const char* const STAMM_SCHEMA =
-    "CREATE TABLE daten (vokabel_id INTEGER, stamm TEXT); CREATE INDEX stamm ON daten (stamm COLLATE NOCASE)";
+// The layout of the program's seven tables, as the vocabulary builder writes them.
+inline const std::string VOKABEL_SCHEMA = Schemaanweisungen(Tabellenschema("vokabel.adt"));
+inline const std::string BEDEUTUNG_SCHEMA = Schemaanweisungen(Tabellenschema("bedeutung.adt"));
+inline const std::string VOKBED_SCHEMA = Schemaanweisungen(Tabellenschema("vok_bed.adt"));
+inline const std::string VOKVOK_SCHEMA = Schemaanweisungen(Tabellenschema("vok_vok.adt"));
+inline const std::string MERKHILFE_SCHEMA = Schemaanweisungen(Tabellenschema("merkhilfe.adt"));
+inline const std::string SONDERFORM_SCHEMA = Schemaanweisungen(Tabellenschema("sonderform.adt"));
+inline const std::string STAMM_SCHEMA = Schemaanweisungen(Tabellenschema("stamm.adt"));
 
 } // namespace Testtabellen

@@ -1,3 +1,4 @@
+#include "tests/Testordner.h"
 #include "ui/Ergebnisseite.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <unistd.h>
 
 using Ergebnisseite::Baue;
 using Ergebnisseite::Zeilen;
@@ -120,10 +120,9 @@ TEST(Ergebnisseite, BedeutungenNachGruppenSortiert) {
 }
 
 TEST(Ergebnisseite, SchreibtMitCrLfUndFehlendeVorlageGibtLeereSeite) {
-    const auto Ordner = std::filesystem::temp_directory_path() / ("dorvalin_seite_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(Ordner);
-    const std::string Vorlage = (Ordner / "analyse.htm").string();
-    const std::string Seite = (Ordner / "tmp.htm").string();
+    const TTestordner Ordner;
+    const std::string Vorlage = Ordner.Pfad + "analyse.htm";
+    const std::string Seite = Ordner.Pfad + "tmp.htm";
     std::filesystem::remove(Vorlage);
 
     EXPECT_TRUE(Ergebnisseite::LeseVorlage(Vorlage).empty());
@@ -140,7 +139,6 @@ TEST(Ergebnisseite, SchreibtMitCrLfUndFehlendeVorlageGibtLeereSeite) {
     std::ifstream Gelesen(Seite, std::ios::binary);
     const std::string Inhalt((std::istreambuf_iterator<char>(Gelesen)), std::istreambuf_iterator<char>());
     EXPECT_EQ(Inhalt, "<html>\r\n<body>\r\n</body>\r\n");
-    std::filesystem::remove_all(Ordner);
 }
 
 TEST(Ergebnisseite, LeseUndSchreibfehlerNennenDieDatei) {

@@ -3,6 +3,7 @@
 #include "platform/gui/Anwendung.h"
 #include "store/Daten.h"
 #include "store/Einstellungen.h"
+#include "tests/Testordner.h"
 #include "ui/Haupt.h"
 
 #include <gmock/gmock.h>
@@ -20,7 +21,6 @@
 #include <fstream>
 #include <iterator>
 #include <tuple>
-#include <unistd.h>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -57,12 +57,6 @@ public:
 class Fenster : public ::testing::Test {
 protected:
     void SetUp() override {
-        Ordner = (fs::temp_directory_path() /
-                  ("dorvalin_fenster_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                     .string() + "/";
-        fs::remove_all(Ordner);
-        fs::create_directories(Ordner);
         for (const char* Seite : {"analyse.htm", "dorvalin.html", "noresult.html"})
             fs::copy_file(std::string(DORVALIN_QUELLORDNER) + "data/seiten/" + Seite, Ordner + Seite);
 
@@ -84,7 +78,6 @@ protected:
         frmHaupt = nullptr;
         F.reset();
         TApplication::Fehleranzeige = nullptr;
-        fs::remove_all(Ordner);
     }
 
     void Suche(const std::string& Text) {
@@ -129,7 +122,8 @@ protected:
     std::string Ergebnisseite() const { return Lies(Ordner + "tmp.htm"); }
 
     std::string Webseite = "https://www.dorvalin.example/dorvalin";
-    std::string Ordner;
+    TTestordner Testordner;
+    const std::string Ordner = Testordner.Pfad;
     std::unique_ptr<TfrmHaupt> F;
     std::unique_ptr<TDatenmanager> DM;
     std::vector<std::string> Meldungen;

@@ -1,20 +1,19 @@
 // The page pane: local files with every kind of line end, and the empty page.
 #include "platform/gui/WebBrowser.h"
+#include "tests/Testordner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(WebBrowser, ZeilenendenAendernDieSeiteNicht) {
-    const fs::path Ordner = fs::temp_directory_path() / ("dorvalin_browser_" + std::to_string(::getpid()));
-    fs::create_directories(Ordner);
-    const std::string Datei = (Ordner / "seite.htm").string();
+    const TTestordner Ordner;
+    const std::string Datei = Ordner.Pfad + "seite.htm";
     TWebBrowser Browser;
     std::vector<std::string> Texte;
     for (const char* Ende : {"\n", "\r\n", "\r"}) {
@@ -34,7 +33,6 @@ TEST(WebBrowser, ZeilenendenAendernDieSeiteNicht) {
     Browser.Navigate("about:blank");
     EXPECT_EQ(Browser.LocationURL(), "about:blank");
     EXPECT_TRUE(Browser.toPlainText().isEmpty());
-    fs::remove_all(Ordner);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // an SQLite database with one table "daten" and the indexes the program
 // selects by name; the entries table is sealed with the table password.
 #include "platform/Tabellenverschluesselung.h"
+#include "store/Tabellenschema.h"
 #include "tools/vokabelbau/Vokabelbau.h"
 
 #include <fcntl.h>
@@ -72,83 +73,50 @@ private:
     }
 };
 
-// One table file: its statements, in order, and how its rows go in.
+// How the rows of one table file go in; its layout is in store/Tabellenschema.h.
 struct TTabellenbau {
-    const char* Datei;
-    std::vector<const char*> Schema;
+    const TTabellenschema& Schema;
     const char* Einfuegen;
     void (*Fuelle)(TEinfuegen& E, const TTabelleninhalt& T);
-    bool Verschluesselt;
 };
 
 const TTabellenbau TABELLEN[] = {
-    {"vokabel.adt",
-     {R"(CREATE TABLE "daten" ("id" INTEGER NOT NULL, "vokabel" TEXT NOT NULL, "form1" TEXT NOT NULL,
-         "form2" TEXT NOT NULL, "form3" TEXT NOT NULL, "konjdekl" TEXT NOT NULL, "wortart" TEXT NOT NULL,
-         "attribute" INTEGER NOT NULL))",
-      R"(CREATE UNIQUE INDEX "id" ON "daten" ("id"))",
-      R"(CREATE INDEX "vokabel" ON "daten" ("vokabel" COLLATE NOCASE))"},
-     "INSERT INTO \"daten\" VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+    {Tabellenschema("vokabel.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
          for (const auto& Z : T.Vokabel) E.Zeile(Z.ID, Z.Vokabel, Z.Form1, Z.Form2, Z.Form3, Z.KonjDekl, Z.Wortart, Z.Attribute);
-     },
-     true},
-    {"bedeutung.adt",
-     {R"(CREATE TABLE "daten" ("id" INTEGER NOT NULL, "bedeutung" TEXT NOT NULL))",
-      R"(CREATE UNIQUE INDEX "id" ON "daten" ("id"))"},
-     "INSERT INTO \"daten\" VALUES (?1, ?2)",
+     }},
+    {Tabellenschema("bedeutung.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
          for (const auto& Z : T.Bedeutung) E.Zeile(Z.ID, Z.Bedeutung);
-     },
-     false},
-    {"vok_bed.adt",
-     {R"(CREATE TABLE "daten" ("vokabel_id" INTEGER NOT NULL, "bedeutung_id" INTEGER NOT NULL,
-         "gruppe" INTEGER NOT NULL, "position" INTEGER NOT NULL, "zusatz" TEXT NOT NULL))",
-      R"(CREATE INDEX "VOKABEL_ID" ON "daten" ("vokabel_id"))"},
-     "INSERT INTO \"daten\" VALUES (?1, ?2, ?3, ?4, ?5)",
+     }},
+    {Tabellenschema("vok_bed.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2, ?3, ?4, ?5)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
          for (const auto& Z : T.VokBed) E.Zeile(Z.VokabelID, Z.BedeutungID, Z.Gruppe, Z.Position, Z.Zusatz);
-     },
-     false},
-    {"vok_vok.adt",
-     {R"(CREATE TABLE "daten" ("VOKABEL1_ID" INTEGER NOT NULL, "VOKABEL2_ID" INTEGER NOT NULL))",
-      R"(CREATE INDEX "VOKABEL1_ID" ON "daten" ("VOKABEL1_ID"))",
-      R"(CREATE INDEX "VOKABEL2_ID" ON "daten" ("VOKABEL2_ID"))"},
-     "INSERT INTO \"daten\" VALUES (?1, ?2)",
+     }},
+    {Tabellenschema("vok_vok.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
          for (const auto& Z : T.VokVok) E.Zeile(Z.Vokabel1ID, Z.Vokabel2ID);
-     },
-     false},
-    {"merkhilfe.adt",
-     {R"(CREATE TABLE "daten" ("vokabel_id" INTEGER NOT NULL, "merkhilfe" TEXT NOT NULL, "sprache" INTEGER NOT NULL))",
-      R"(CREATE INDEX "vokabel_id" ON "daten" ("vokabel_id"))"},
-     "INSERT INTO \"daten\" VALUES (?1, ?2, ?3)",
+     }},
+    {Tabellenschema("merkhilfe.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2, ?3)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
          for (const auto& Z : T.Merkhilfe) E.Zeile(Z.VokabelID, Z.Merkhilfe, Z.Sprache);
-     },
-     false},
-    {"sonderform.adt",
-     {R"(CREATE TABLE "daten" ("vokabel_id" INTEGER NOT NULL, "form_id" INTEGER NOT NULL, "form" TEXT NOT NULL))",
-      R"(CREATE INDEX "form" ON "daten" ("form" COLLATE NOCASE))",
-      R"(CREATE INDEX "form_id;vokabel_id" ON "daten" ("form_id", "vokabel_id"))"},
-     "INSERT INTO \"daten\" VALUES (?1, ?2, ?3)",
+     }},
+    {Tabellenschema("sonderform.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2, ?3)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
          for (const auto& Z : T.Sonderform) E.Zeile(Z.VokabelID, Z.FormID, Z.Form);
-     },
-     false},
-    {"stamm.adt",
-     {R"(CREATE TABLE "daten" ("vokabel_id" INTEGER NOT NULL, "stamm" TEXT NOT NULL))",
-      R"(CREATE INDEX "stamm" ON "daten" ("stamm" COLLATE NOCASE))"},
-     "INSERT INTO \"daten\" VALUES (?1, ?2)",
+     }},
+    {Tabellenschema("stamm.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
          for (const auto& Z : T.Stamm) E.Zeile(Z.VokabelID, Z.Stamm);
-     },
-     false},
+     }},
 };
 
 std::vector<unsigned char> Tabellenbild(const TTabellenbau& B, const TTabelleninhalt& T) {
     TDatenbank D;
-    for (const char* Sql : B.Schema) D.Fuehreaus(Sql);
+    D.Fuehreaus(B.Schema.Tabelle);
+    for (const char* Index : B.Schema.Indizes) {
+        if (Index) D.Fuehreaus(Index);
+    }
     D.Fuehreaus("BEGIN");
     {
         TEinfuegen E(D, B.Einfuegen);
@@ -201,7 +169,7 @@ void SchreibeTabellen(const TTabelleninhalt& T, const std::string& Datenordner, 
         for (const fs::directory_entry& E : fs::directory_iterator(Ziel)) {
             const std::string Name = E.path().filename().string();
             const bool Tabelle = std::any_of(std::begin(TABELLEN), std::end(TABELLEN),
-                                             [&](const TTabellenbau& B) { return Name == B.Datei; });
+                                             [&](const TTabellenbau& B) { return Name == B.Schema.Datei; });
             if (!Tabelle || E.is_directory()) {
                 throw std::runtime_error(Ziel.string() + " holds \"" + Name +
                                          "\", which is no table; the folder is not replaced");
@@ -212,8 +180,8 @@ void SchreibeTabellen(const TTabelleninhalt& T, const std::string& Datenordner, 
     const TArbeitsordner Arbeit(Ziel);
     for (const TTabellenbau& B : TABELLEN) {
         std::vector<unsigned char> Bytes = Tabellenbild(B, T);
-        if (B.Verschluesselt) Bytes = Tabellenverschluesselung::Verschluesseln(Bytes, Passwort);
-        SchreibeDatei(Arbeit.Pfad / B.Datei, Bytes);
+        if (B.Schema.Versiegelt) Bytes = Tabellenverschluesselung::Verschluesseln(Bytes, Passwort);
+        SchreibeDatei(Arbeit.Pfad / B.Schema.Datei, Bytes);
     }
     fs::permissions(Arbeit.Pfad, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
