@@ -202,6 +202,7 @@ TEST_F(Lesarten, PerfektVonIreAufIv) {
         {"veneunt", "vaenire", {PRAESENS_PL}, {}},
         {"venit", "vaenire", {"3. Prs. Sg. Präsens Aktiv Indikativ"}, {DRITTE}},
         {"venivit", "vaenire", {DRITTE}, {}},
+        {"circuivit", "circuire", {DRITTE}, {}},
     });
     // clang-format on
 }
