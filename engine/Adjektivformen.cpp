@@ -67,30 +67,6 @@ constexpr std::array<Reihe, 10> SUPERLATIV = [] {
     return T;
 }();
 
-// The gender that a Maske asks for: 1 masculine, 2 feminine, anything else neuter.
-struct Geschlecht {
-    std::size_t Spalte;
-    std::int32_t Bits;
-    std::string_view Wort;
-};
-
-constexpr std::array<Geschlecht, 3> GESCHLECHTER = {{
-    {0, FormID::MASKULINUM, "maskulinum"},
-    {1, FormID::FEMININUM, "femininum"},
-    {2, FormID::NEUTRUM, "neutrum"},
-}};
-
-const Geschlecht& GeschlechtVon(std::int32_t Maske) {
-    switch (FormID::GetGenus(Maske)) {
-    case 1:
-        return GESCHLECHTER[0];
-    case 2:
-        return GESCHLECHTER[1];
-    default:
-        return GESCHLECHTER[2];
-    }
-}
-
 // Label suffix by Steigerung 0..3, and the prefix that the positive puts
 // before a form asked for in a higher degree.
 constexpr std::array<std::string_view, 4> SUFFIX = {"", "", " Komparativ", " Superlativ"};
@@ -104,7 +80,7 @@ constexpr std::array<std::string_view, 4> UMSCHREIBUNG = {"", "", "magis ", "max
 void Deklinieren(TFormenmanager& M, const TVokabel& V, std::int32_t Maske,
                  const std::array<Reihe, 10>& Tabelle, const std::string& S,
                  const std::string& Stamm, std::int32_t Grad, std::string_view Vorsatz) {
-    const Geschlecht& G = GeschlechtVon(Maske);
+    const Geschlecht G = GeschlechtAus(Maske);
     const std::int32_t d = FormID::GetSteigerung(Grad);
     for (std::size_t i = 1; i <= SLOTS.size(); ++i) {
         if (!Gewaehlt(Maske, i)) continue;

@@ -83,14 +83,10 @@ void Sonderformen(TFormenmanager& M, const std::string& S) {
         auto F = TLatForm::CreateMit(ID, FID, TFormenmanager::FormBezeichnung(FID));
         F->Form = S;
         const std::int32_t W = V->GetWortart();
-        if (W == WA_SUBSTANTIV || W == WA_PRONOMEN) {
-            if (V->Form2 == "m")
-                F->FormID = PlusGenus(FID, FormID::MASKULINUM);
-            else if (V->Form2 == "f")
-                F->FormID = PlusGenus(FID, FormID::FEMININUM);
-            else if (V->Form2 == "n" || V->Form2 == "p")
-                F->FormID = PlusGenus(FID, FormID::NEUTRUM);
-        }
+        // A noun or pronoun adds its gender; one of both genders counts as neuter here.
+        if (W == WA_SUBSTANTIV || W == WA_PRONOMEN)
+            F->FormID =
+                PlusGenus(FID, FormID::GenusVonBuchstabe(V->Form2, FormID::Commune::AlsNeutrum));
         M.Formen.push_back(std::move(F));
     }
     T.SetScoped(false);
@@ -112,13 +108,8 @@ void Stichwoerter(TFormenmanager& M, const std::string& S) {
             break;
         case WA_SUBSTANTIV:
         case WA_PRONOMEN:
-            FID = V.IsPluraletantum() ? FormID::NOM_PL : FormID::NOM_SG;
-            if (V.Form2 == "m")
-                FID += FormID::MASKULINUM;
-            else if (V.Form2 == "f")
-                FID += FormID::FEMININUM;
-            else if (V.Form2 == "n")
-                FID += FormID::NEUTRUM;
+            FID = (V.IsPluraletantum() ? FormID::NOM_PL : FormID::NOM_SG) +
+                  FormID::GenusVonBuchstabe(V.Form2);
             break;
         case WA_ADJEKTIV:
             FID = FormID::NOM_SG + FormID::MASKULINUM + FormID::POSITIV;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace FormID {
 
@@ -41,6 +42,13 @@ inline constexpr bool IstAdverb(std::int32_t f) { return (f & M_ADVERB) != 0; }
 inline constexpr bool IstKurzform(std::int32_t f) { return (f & M_KURZFORM) != 0; }
 
 // Named values in place.
+inline constexpr std::int32_t PRS1_SG = PersonNumerus(1);
+inline constexpr std::int32_t PRS2_SG = PersonNumerus(2);
+inline constexpr std::int32_t PRS3_SG = PersonNumerus(3);
+inline constexpr std::int32_t PRS1_PL = PersonNumerus(4);
+inline constexpr std::int32_t PRS2_PL = PersonNumerus(5);
+inline constexpr std::int32_t PRS3_PL = PersonNumerus(6);
+
 inline constexpr std::int32_t PRAESENS = Tempus(1);
 inline constexpr std::int32_t IMPERFEKT = Tempus(2);
 inline constexpr std::int32_t FUTUR1 = Tempus(3);
@@ -51,6 +59,9 @@ inline constexpr std::int32_t FUTUR2 = Tempus(6);
 inline constexpr std::int32_t INDIKATIV = Modus(1);
 inline constexpr std::int32_t KONJUNKTIV = Modus(2);
 inline constexpr std::int32_t IMPERATIV = Modus(3);
+// The imperative's Tempus tells its two forms apart.
+inline constexpr std::int32_t IMPERATIV_I = IMPERATIV | Tempus(1);
+inline constexpr std::int32_t IMPERATIV_II = IMPERATIV | Tempus(2);
 
 inline constexpr std::int32_t AKTIV = GenusVerbi(1);
 inline constexpr std::int32_t PASSIV = GenusVerbi(2);
@@ -60,6 +71,9 @@ inline constexpr std::int32_t INFINITIV = Verbalnomen(2);
 inline constexpr std::int32_t GERUNDIVUM = Verbalnomen(3);
 inline constexpr std::int32_t GERUNDIUM = Verbalnomen(4);
 inline constexpr std::int32_t SUPINUM = Verbalnomen(5);
+// The supine's PersonNumerus tells its two forms apart.
+inline constexpr std::int32_t SUPINUM_I = SUPINUM | PersonNumerus(1);
+inline constexpr std::int32_t SUPINUM_II = SUPINUM | PersonNumerus(2);
 
 inline constexpr std::int32_t NOM_SG = KasusNumerus(1);
 inline constexpr std::int32_t GEN_SG = KasusNumerus(2);
@@ -82,5 +96,20 @@ inline constexpr std::int32_t SUPERLATIV = Steigerung(3);
 
 inline constexpr std::int32_t ADVERB = M_ADVERB;
 inline constexpr std::int32_t KURZFORM = M_KURZFORM;
+
+// How the gender letter "p" of a noun that is masculine and feminine counts:
+// with no Genus, or as neuter (the special forms of such a noun).
+enum class Commune { OhneGenus, AlsNeutrum };
+
+// The Genus of an entry's gender letter, compared exactly: "m" masculine, "f"
+// feminine, "n" neuter, "p" as P says; any other text 0.
+constexpr std::int32_t GenusVonBuchstabe(std::string_view Buchstabe,
+                                         Commune P = Commune::OhneGenus) {
+    if (Buchstabe == "m") return MASKULINUM;
+    if (Buchstabe == "f") return FEMININUM;
+    if (Buchstabe == "n") return NEUTRUM;
+    if (Buchstabe == "p" && P == Commune::AlsNeutrum) return NEUTRUM;
+    return 0;
+}
 
 } // namespace FormID

@@ -1,4 +1,5 @@
 // The verbal nouns without gender: infinitives, supines and gerund.
+#include "engine/Formtabellen.h"
 #include "engine/Verbtabellen.h"
 
 using namespace Verbtabellen;
@@ -17,27 +18,27 @@ constexpr std::size_t REGULAER = 0;
 constexpr std::size_t SEMIDEPONENS = 1;
 constexpr std::size_t DEPONENS = 2;
 constexpr std::array<Zeile<3>, 7> INFINITIVE{{
-    {0x908, "Infinitiv Präsens Aktiv", {Kopf(""), Kopf(""), PI()}},
-    {0xA08, "Infinitiv Präsens Passiv", {PIPassiv(), PIPassiv(), Keine()}},
-    {0x920, "Infinitiv Perfekt Aktiv", {V("isse"), U("m esse"), U("m esse")}},
-    {0x400920, "Infinitiv Perfekt Aktiv (verkürzte Form)", {K("sse"), Keine(), Keine()}},
-    {0xA20, "Infinitiv Perfekt Passiv", {UPassiv("m esse"), Leer(), Keine()}},
-    {0x918, "Infinitiv Futur Aktiv", {U("rum esse"), U("rum esse"), U("rum esse")}},
-    {0xA18, "Infinitiv Futur Passiv", {UPassiv("m iri"), UPassiv("m iri"), Keine()}},
+    {FormID::INFINITIV | FormID::PRAESENS | FormID::AKTIV, "Infinitiv Präsens Aktiv", {Kopf(""), Kopf(""), PI()}},
+    {FormID::INFINITIV | FormID::PRAESENS | FormID::PASSIV, "Infinitiv Präsens Passiv", {PIPassiv(), PIPassiv(), Keine()}},
+    {FormID::INFINITIV | FormID::PERFEKT | FormID::AKTIV, "Infinitiv Perfekt Aktiv", {V("isse"), U("m esse"), U("m esse")}},
+    {FormID::INFINITIV | FormID::PERFEKT | FormID::AKTIV | FormID::KURZFORM, "Infinitiv Perfekt Aktiv (verkürzte Form)", {K("sse"), Keine(), Keine()}},
+    {FormID::INFINITIV | FormID::PERFEKT | FormID::PASSIV, "Infinitiv Perfekt Passiv", {UPassiv("m esse"), Leer(), Keine()}},
+    {FormID::INFINITIV | FormID::FUTUR1 | FormID::AKTIV, "Infinitiv Futur Aktiv", {U("rum esse"), U("rum esse"), U("rum esse")}},
+    {FormID::INFINITIV | FormID::FUTUR1 | FormID::PASSIV, "Infinitiv Futur Passiv", {UPassiv("m iri"), UPassiv("m iri"), Keine()}},
 }};
 
 constexpr std::array<Zeile<1>, 2> SUPINA{{
-    {0x1401, "Supinum I", {U("")}},
-    {0x1402, "Supinum II", {U("m")}},
+    {FormID::SUPINUM_I, "Supinum I", {U("")}},
+    {FormID::SUPINUM_II, "Supinum II", {U("m")}},
 }};
 
 // Columns: A, E, I, consonantal, mixed.
 constexpr std::array<Zeile<5>, 5> GERUNDIUM{{
-    {0x3000, "Gerundium Nominativ Sg.", Alle(Kopf(""))},
-    {0x5000, "Gerundium Genitiv Sg.", AE_Sonst(P("ndi"), P("endi"))},
-    {0x7000, "Gerundium Dativ Sg.", AE_Sonst(P("ndo"), P("endo"))},
-    {0x9000, "Gerundium Akkusativ Sg.", AE_Sonst(P("ndum"), P("endum"))},
-    {0xB000, "Gerundium Ablativ Sg.", AE_Sonst(P("ndo"), P("endo"))},
+    {FormID::GERUNDIUM | FormID::NOM_SG, "Gerundium Nominativ Sg.", Alle(Kopf(""))},
+    {FormID::GERUNDIUM | FormID::GEN_SG, "Gerundium Genitiv Sg.", AE_Sonst(P("ndi"), P("endi"))},
+    {FormID::GERUNDIUM | FormID::DAT_SG, "Gerundium Dativ Sg.", AE_Sonst(P("ndo"), P("endo"))},
+    {FormID::GERUNDIUM | FormID::AKK_SG, "Gerundium Akkusativ Sg.", AE_Sonst(P("ndum"), P("endum"))},
+    {FormID::GERUNDIUM | FormID::ABL_SG, "Gerundium Ablativ Sg.", AE_Sonst(P("ndo"), P("endo"))},
 }};
 
 } // namespace
@@ -73,4 +74,12 @@ void TFormenmanager::GeneriereGerundium(const TVokabel& Vokabel, std::int32_t Ma
     L.Felder = {FormID::M_KASUSNUMERUS, 0};
     L.Spalte = Klassenspalte(Vokabel.GetKonjDekl());
     Durchlaufe(*this, Vokabel, Maske, GERUNDIUM, Staemme(Vokabel), L);
+}
+
+std::vector<TTabellenwerte> Formtabellen::Infinitive() {
+    return {
+        Formwerte("INFINITIVE", INFINITIVE),
+        Formwerte("SUPINA", SUPINA),
+        Formwerte("GERUNDIUM", GERUNDIUM),
+    };
 }

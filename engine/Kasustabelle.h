@@ -1,5 +1,6 @@
-// Inside the engine: the ten case slots and the cells of the declension
-// tables shared by the noun, pronoun and adjective generators and the labels.
+// Inside the engine: the ten case slots, the genders and the cells of the
+// declension tables shared by the noun, pronoun, adjective and participle
+// generators and the labels.
 #pragma once
 
 #include "engine/FormID.h"
@@ -36,6 +37,26 @@ inline constexpr std::array<Kasusslot, 10> SLOTS = {{
 inline constexpr bool Gewaehlt(std::int32_t Maske, std::size_t Slot) {
     const std::int32_t k = FormID::GetKasusNumerus(Maske);
     return k == 0 || static_cast<std::size_t>(k) == Slot;
+}
+
+// The gender that a Maske asks for: 1 masculine, 2 feminine, any other value
+// neuter. Spalte is its column in the tables (masculine, feminine, neuter),
+// Wort its word in the labels.
+struct Geschlecht {
+    std::size_t Spalte;
+    std::int32_t Bits;
+    const char* Wort;
+};
+
+inline constexpr Geschlecht GeschlechtAus(std::int32_t Maske) {
+    switch (FormID::GetGenus(Maske)) {
+    case 1:
+        return {0, FormID::MASKULINUM, "maskulinum"};
+    case 2:
+        return {1, FormID::FEMININUM, "femininum"};
+    default:
+        return {2, FormID::NEUTRUM, "neutrum"};
+    }
 }
 
 // Where the text of a table cell comes from.

@@ -58,19 +58,11 @@ constexpr std::array<std::array<Fall, SPALTEN>, 10> SUBSTANTIV = {{
 }};
 // clang-format on
 
-// The Genus bits of a noun, from its gender letter (exact comparison).
-std::int32_t Genusbits(const std::string& Form2) {
-    if (Form2 == "m") return FormID::MASKULINUM;
-    if (Form2 == "f") return FormID::FEMININUM;
-    if (Form2 == "n") return FormID::NEUTRUM;
-    return 0;
-}
-
 } // namespace
 
 void TFormenmanager::GeneriereSubstantivformen(const TVokabel& Vokabel, std::int32_t Maske) {
-    const std::int32_t G = Genusbits(Vokabel.Form2);
-    const bool Neutrum = Vokabel.Form2 == "n";
+    const std::int32_t G = FormID::GenusVonBuchstabe(Vokabel.Form2);
+    const bool Neutrum = G == FormID::NEUTRUM;
     const Spalte Sp = SpalteVon(Vokabel.GetKonjDekl());
     const std::string S = Vokabel.GetNominalstamm();
 

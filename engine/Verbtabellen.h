@@ -91,20 +91,6 @@ inline std::size_t Klassenspalte(std::int32_t KonjDekl) {
     }
 }
 
-// The gender that the mask names: 1 masculine, 2 feminine, any other value neuter.
-struct Geschlecht {
-    std::size_t Spalte;
-    std::int32_t Bits;
-    const char* Wort;
-};
-inline Geschlecht GeschlechtAus(std::int32_t Maske) {
-    switch (FormID::GetGenus(Maske)) {
-    case 1: return {0, FormID::MASKULINUM, "maskulinum"};
-    case 2: return {1, FormID::FEMININUM, "femininum"};
-    default: return {2, FormID::NEUTRUM, "neutrum"};
-    }
-}
-
 // The stems of one entry, each with its state.
 class Staemme {
 public:

@@ -40,19 +40,6 @@ std::int32_t AlsZahl(std::string_view Text) {
     return Wert;
 }
 
-// Splits at every ";", keeping empty pieces and the text after the last one;
-// gives the number of pieces and the first four of them.
-std::size_t Teile(std::string_view Zeile, std::array<std::string_view, 4>& Stuecke) {
-    std::size_t Anzahl = 0;
-    for (;;) {
-        const std::size_t Stelle = Zeile.find(';');
-        if (Anzahl < Stuecke.size()) Stuecke[Anzahl] = Zeile.substr(0, Stelle);
-        ++Anzahl;
-        if (Stelle == std::string_view::npos) return Anzahl;
-        Zeile.remove_prefix(Stelle + 1);
-    }
-}
-
 // The order part of a key line: the decimal text with at least three digits.
 std::string Reihenfolge(std::int32_t Position) {
     char Ziffern[16];
@@ -191,7 +178,7 @@ void TDatenmanager::LoadBedeutungen(TVokabel& V) {
     });
     std::array<std::string_view, 4> Stuecke;
     for (const std::string& Zeile : Zeilen) {
-        if (Teile(Zeile, Stuecke) != Stuecke.size()) continue;
+        if (Text::Teile(Zeile, ';', Stuecke) != Stuecke.size()) continue;
         if (!tblBedeutung.FindKey({std::string(Stuecke[1])})) continue;
         const std::string Text = tblBedeutung.FieldAsString(1);
         if (!Text.empty()) V.AddBedeutung(Text, std::string(Stuecke[3]), AlsZahl(Stuecke[2]), AlsZahl(Stuecke[0]));

@@ -21,10 +21,6 @@ std::string Weniger(const std::string& S, std::size_t n) {
     return S.size() <= n ? std::string() : S.substr(0, S.size() - n);
 }
 
-bool EndetMit(const std::string& S, const std::string& Ende) {
-    return S.size() >= Ende.size() && S.compare(S.size() - Ende.size(), Ende.size(), Ende) == 0;
-}
-
 } // namespace Text
 
 using Text::EndetMit;

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Word class codes (bits 0-2 of the attribute word).
@@ -123,5 +125,24 @@ std::string Klein(const std::string& S);
 // S without its last n characters (empty when S has n characters or fewer).
 std::string Weniger(const std::string& S, std::size_t n);
 // Exact, case-sensitive test of the last characters.
-bool EndetMit(const std::string& S, const std::string& Ende);
+inline bool EndetMit(std::string_view S, std::string_view Ende) { return S.ends_with(Ende); }
+// Splits S at every Trenner, keeping empty pieces and the text after the last
+// one ("" is one empty piece); the pieces view S's text. Stuecke receives the
+// first pieces, as many as it holds; the result is the number of all pieces.
+inline std::size_t Teile(std::string_view S, char Trenner, std::span<std::string_view> Stuecke) {
+    std::size_t Anzahl = 0;
+    for (;;) {
+        const std::size_t Stelle = S.find(Trenner);
+        if (Anzahl < Stuecke.size()) Stuecke[Anzahl] = S.substr(0, Stelle);
+        ++Anzahl;
+        if (Stelle == std::string_view::npos) return Anzahl;
+        S.remove_prefix(Stelle + 1);
+    }
+}
+// Every piece of S, split as above.
+inline std::vector<std::string_view> Teile(std::string_view S, char Trenner) {
+    std::vector<std::string_view> Stuecke(Teile(S, Trenner, {}));
+    Teile(S, Trenner, Stuecke);
+    return Stuecke;
+}
 } // namespace Text

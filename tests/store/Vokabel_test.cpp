@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -306,6 +308,26 @@ TEST(Text, Helpers) {
     EXPECT_TRUE(Text::EndetMit("amatum", "um"));
     EXPECT_FALSE(Text::EndetMit("amatUM", "um"));
     EXPECT_FALSE(Text::EndetMit("m", "um"));
+}
+
+TEST(Text, TeileBehaeltLeereStueckeUndDenRest) {
+    const struct {
+        const char* Text;
+        std::vector<std::string_view> Stuecke;
+    } Faelle[] = {
+        {"", {""}},
+        {"amo", {"amo"}},
+        {";", {"", ""}},
+        {"001;17;;1", {"001", "17", "", "1"}},
+        {"a;b;", {"a", "b", ""}},
+    };
+    for (const auto& F : Faelle) EXPECT_EQ(Text::Teile(F.Text, ';'), F.Stuecke) << F.Text;
+
+    // A fixed array takes the first pieces; the count is that of all of them.
+    std::array<std::string_view, 2> Zwei;
+    EXPECT_EQ(Text::Teile("x|y|z", '|', Zwei), 3u);
+    EXPECT_EQ(Zwei[0], "x");
+    EXPECT_EQ(Zwei[1], "y");
 }
 
 } // namespace

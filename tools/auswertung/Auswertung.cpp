@@ -47,19 +47,11 @@
 #include <iostream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Teile(const std::string& Zeile, char Trenner) {
-    std::vector<std::string> T;
-    std::string Stueck;
-    std::istringstream S(Zeile);
-    while (std::getline(S, Stueck, Trenner)) T.push_back(Stueck);
-    return T;
-}
 
 // Lemma normalisation: lower case, j -> i, v -> u, homonym digits, hyphens and
 // brackets dropped. A bracketed part gives two variants: with and without it.
@@ -102,15 +94,16 @@ bool IstLemma(const std::set<std::string>& Gold, const std::string& Name) {
 std::map<std::string, std::string> Merkmale(const std::string& Feld) {
     std::map<std::string, std::string> M;
     if (Feld == "_") return M;
-    for (const std::string& Paar : Teile(Feld, '|')) {
+    for (const std::string_view Paar : Text::Teile(Feld, '|')) {
         const auto Gleich = Paar.find('=');
-        if (Gleich != std::string::npos) M[Paar.substr(0, Gleich)] = Paar.substr(Gleich + 1);
+        if (Gleich != std::string_view::npos)
+            M[std::string(Paar.substr(0, Gleich))] = std::string(Paar.substr(Gleich + 1));
     }
     return M;
 }
 
 bool Hat(const std::string& Liste, const char* Wert) {
-    for (const std::string& W : Teile(Liste, ','))
+    for (const std::string_view W : Text::Teile(Liste, ','))
         if (W == Wert) return true;
     return false;
 }
@@ -256,7 +249,8 @@ int main(int argc, char** argv) {
         }
         TFormenmanager Engine;
         while (std::getline(Datei, Zeile)) {
-            const auto T = Teile(Zeile, '\t');
+            const std::vector<std::string_view> Spalten = Text::Teile(Zeile, '\t');
+            const std::vector<std::string> T(Spalten.begin(), Spalten.end());
             const TZaehlung Art = Zaehlung(T);
             if (Art == TZaehlung::Nicht) continue;
             Engine.Leeren();

@@ -66,12 +66,12 @@ struct TBeschreibungswort {
 };
 using namespace FormID;
 const TBeschreibungswort BESCHREIBUNGSWOERTER[] = {
-    {"1Sg", TWortArt::FELD, M_PERSONNUMERUS, PersonNumerus(1)},
-    {"2Sg", TWortArt::FELD, M_PERSONNUMERUS, PersonNumerus(2)},
-    {"3Sg", TWortArt::FELD, M_PERSONNUMERUS, PersonNumerus(3)},
-    {"1Pl", TWortArt::FELD, M_PERSONNUMERUS, PersonNumerus(4)},
-    {"2Pl", TWortArt::FELD, M_PERSONNUMERUS, PersonNumerus(5)},
-    {"3Pl", TWortArt::FELD, M_PERSONNUMERUS, PersonNumerus(6)},
+    {"1Sg", TWortArt::FELD, M_PERSONNUMERUS, PRS1_SG},
+    {"2Sg", TWortArt::FELD, M_PERSONNUMERUS, PRS2_SG},
+    {"3Sg", TWortArt::FELD, M_PERSONNUMERUS, PRS3_SG},
+    {"1Pl", TWortArt::FELD, M_PERSONNUMERUS, PRS1_PL},
+    {"2Pl", TWortArt::FELD, M_PERSONNUMERUS, PRS2_PL},
+    {"3Pl", TWortArt::FELD, M_PERSONNUMERUS, PRS3_PL},
     {"Praes", TWortArt::FELD, M_TEMPUS, PRAESENS},
     {"Impf", TWortArt::FELD, M_TEMPUS, IMPERFEKT},
     {"Fut1", TWortArt::FELD, M_TEMPUS, FUTUR1},
@@ -81,16 +81,16 @@ const TBeschreibungswort BESCHREIBUNGSWOERTER[] = {
     {"Fut2", TWortArt::FELD, M_TEMPUS, FUTUR2},
     {"Ind", TWortArt::FELD, M_MODUS, INDIKATIV},
     {"Konj", TWortArt::FELD, M_MODUS, KONJUNKTIV},
-    {"Imp1", TWortArt::FELD, M_MODUS | M_TEMPUS, IMPERATIV | Tempus(1)},
-    {"Imp2", TWortArt::FELD, M_MODUS | M_TEMPUS, IMPERATIV | Tempus(2)},
+    {"Imp1", TWortArt::FELD, M_MODUS | M_TEMPUS, IMPERATIV_I},
+    {"Imp2", TWortArt::FELD, M_MODUS | M_TEMPUS, IMPERATIV_II},
     {"Akt", TWortArt::FELD, M_GENUSVERBI, AKTIV},
     {"Pass", TWortArt::FELD, M_GENUSVERBI, PASSIV},
     {"Inf", TWortArt::FELD, M_VERBALNOMEN, INFINITIV},
     {"Part", TWortArt::FELD, M_VERBALNOMEN, PARTIZIP},
     {"Gerundiv", TWortArt::FELD, M_VERBALNOMEN, GERUNDIVUM},
     {"Gerund", TWortArt::FELD, M_VERBALNOMEN, GERUNDIUM},
-    {"Sup1", TWortArt::FELD, M_VERBALNOMEN | M_PERSONNUMERUS, SUPINUM | PersonNumerus(1)},
-    {"Sup2", TWortArt::FELD, M_VERBALNOMEN | M_PERSONNUMERUS, SUPINUM | PersonNumerus(2)},
+    {"Sup1", TWortArt::FELD, M_VERBALNOMEN | M_PERSONNUMERUS, SUPINUM_I},
+    {"Sup2", TWortArt::FELD, M_VERBALNOMEN | M_PERSONNUMERUS, SUPINUM_II},
     {"Nom", TWortArt::KASUS, M_KASUS, 1},
     {"Gen", TWortArt::KASUS, M_KASUS, 2},
     {"Dat", TWortArt::KASUS, M_KASUS, 3},
@@ -134,15 +134,12 @@ bool GueltigesUtf8(const std::string& S) {
     return true;
 }
 
-std::vector<std::string> Teile(const std::string& S, char Trenner) {
+// The pieces of S between the separators (empty ones included), each trimmed.
+std::vector<std::string> GetrimmteTeile(const std::string& S, char Trenner) {
     std::vector<std::string> Stuecke;
-    std::size_t Anfang = 0;
-    for (;;) {
-        const std::size_t p = S.find(Trenner, Anfang);
-        Stuecke.push_back(Text::Trim(S.substr(Anfang, p == std::string::npos ? std::string::npos : p - Anfang)));
-        if (p == std::string::npos) return Stuecke;
-        Anfang = p + 1;
-    }
+    for (const std::string_view T : Text::Teile(S, Trenner))
+        Stuecke.push_back(Text::Trim(std::string(T)));
+    return Stuecke;
 }
 
 // One significant line of a source file: "key: value".
@@ -285,7 +282,7 @@ private:
 
     void Art(const TZeile& Z) {
         if (!Einmal(Z, E->HatArt)) return;
-        const std::vector<std::string> Buchstaben = Teile(Z.Wert, ' ');
+        const std::vector<std::string> Buchstaben = GetrimmteTeile(Z.Wert, ' ');
         if (Buchstaben.size() != 2) {
             return F.Melde(Z.Ort, "\"art:\" needs a word-class letter and a class letter, found \"" + Z.Wert + "\"");
         }
@@ -303,7 +300,7 @@ private:
     void Formen(const TZeile& Z) {
         if (!Einmal(Z, E->HatFormen)) return;
         E->FormenZeile = Z.Ort.Zeile;
-        const std::vector<std::string> Stuecke = Teile(Z.Wert, '|');
+        const std::vector<std::string> Stuecke = GetrimmteTeile(Z.Wert, '|');
         if (Stuecke.size() > 3) return F.Melde(Z.Ort, "more than three forms");
         for (std::size_t i = 0; i < Stuecke.size(); ++i) {
             const std::string Form = Stuecke[i] == "-" ? "" : Stuecke[i];
@@ -312,7 +309,7 @@ private:
     }
 
     void Merkmale(const TZeile& Z) {
-        for (const std::string& Name : Teile(Z.Wert, ' ')) {
+        for (const std::string& Name : GetrimmteTeile(Z.Wert, ' ')) {
             if (Name.empty()) continue;
             const auto M = std::find_if(std::begin(MERKMALE), std::end(MERKMALE),
                                         [&](const TMerkmal& K) { return Name == K.Name; });
@@ -328,7 +325,7 @@ private:
     void Bedeutung(const TZeile& Z) {
         const std::int32_t Gruppe = std::stoi(Z.Schluessel);
         if (Gruppe < 1) return F.Melde(Z.Ort, "meaning group 0; groups count from 1");
-        const std::vector<std::string> Stuecke = Teile(Z.Wert, '|');
+        const std::vector<std::string> Stuecke = GetrimmteTeile(Z.Wert, '|');
         if (Stuecke.size() > 2) return F.Melde(Z.Ort, "a meaning takes at most one \"|\" before its note");
         const std::string Zusatz = Stuecke.size() > 1 ? Stuecke[1] : "";
         const bool Gut = PruefeText(Z.Ort, "the meaning", Stuecke[0], 0, F);
@@ -343,7 +340,7 @@ private:
     }
 
     void Stamm(const TZeile& Z) {
-        for (const std::string& S : Teile(Z.Wert, '|')) {
+        for (const std::string& S : GetrimmteTeile(Z.Wert, '|')) {
             if (PruefeText(Z.Ort, "the stem", S, 0, F)) E->Staemme.push_back(S);
         }
     }
@@ -384,7 +381,7 @@ bool Beschreibung(const std::string& Text, std::int32_t& Ergebnis, bool& NenntGe
     std::int32_t Kasus = 0;
     std::int32_t Numerus = 0;
     bool Woerter = false;
-    for (const std::string& Wort : Teile(Text, ' ')) {
+    for (const std::string& Wort : GetrimmteTeile(Text, ' ')) {
         if (Wort.empty()) continue;
         Woerter = true;
         const auto W = std::find_if(std::begin(BESCHREIBUNGSWOERTER), std::end(BESCHREIBUNGSWOERTER),
@@ -446,7 +443,7 @@ void LeseSonderformtext(const std::string& Datei, const std::string& Inhalt, TVo
             return F.Melde(Z.Ort, "special form outside a block; a block starts with \"vokabel:\"");
         }
         if (!PruefeText(Z.Ort, "the special form", Z.Schluessel, BREITE_SONDERFORM, F)) return;
-        for (const std::string& Teil : Teile(Z.Wert, ',')) {
+        for (const std::string& Teil : GetrimmteTeile(Z.Wert, ',')) {
             auto S = std::make_unique<TQuellSonderform>();
             S->Ort = Z.Ort;
             S->Eintrag = Eintrag;

@@ -1,5 +1,6 @@
 // Step 2 of the builder: ids are given, links and special forms resolved,
 // and the rows of the seven tables made.
+#include "engine/FormID.h"
 #include "store/Daten.h"
 #include "tools/vokabelbau/Vokabelbau.h"
 
@@ -179,8 +180,9 @@ void Sonderformen(const TVokabelquellen& Q, const TStichwortverzeichnis& V, TTab
         const long Ziel = It->second;
         if (Ziel < 0) continue;
         const TQuellEintrag& E = *Q.Eintraege[static_cast<std::size_t>(Ziel)];
-        const bool HatGenus = (E.Wortart == "s" || E.Wortart == "p") &&
-                              (E.Formen[1] == "m" || E.Formen[1] == "f" || E.Formen[1] == "n" || E.Formen[1] == "p");
+        const bool HatGenus =
+            (E.Wortart == "s" || E.Wortart == "p") &&
+            FormID::GenusVonBuchstabe(E.Formen[1], FormID::Commune::AlsNeutrum) != 0;
         if (S->NenntGenus && HatGenus) {
             F.Melde(S->Ort, "the form \"" + S->Form + "\" names a gender, but its entry \"" + E.Vokabel +
                                         "\" has the gender \"" + E.Formen[1] + "\", which is added to it");
