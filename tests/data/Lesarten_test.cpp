@@ -219,6 +219,11 @@ TEST_F(Lesarten, Eigennamen) {
         {"philisthiim", "Philisthaei", {"Nominativ Pl.", "Genitiv Pl."}, {}},
         {"paschae", "Pascha", {"Genitiv Sg."}, {}},
         {"pentecostes", "Pentecoste", {"Genitiv Sg."}, {}},
+        {"darius", "Dareus", {"Nominativ Sg."}, {}},
+        {"druides", "druida", {"Nominativ Pl.", "Akkusativ Pl."}, {}},
+        {"ararim", "Arar", {"Akkusativ Sg."}, {}},
+        {"marathona", "Marathon", {"Akkusativ Sg."}, {}},
+        {"daphnen", "Daphne", {"Akkusativ Sg."}, {}},
     });
     // clang-format on
 }
