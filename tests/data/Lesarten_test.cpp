@@ -245,4 +245,43 @@ TEST_F(Lesarten, NebenformenUndAlteFormen) {
     // clang-format on
 }
 
+// Proper names of the Bible that do not decline as Latin nouns do, Greek
+// forms, and the other spellings of the Vulgate's editions; a single person
+// has no plural.
+TEST_F(Lesarten, Eigennamen) {
+    // clang-format off
+    Pruefe({
+        {"iesum", "Iesus", {"Akkusativ Sg."}, {}},
+        {"iesu", "Iesus", {"Genitiv Sg.", "Dativ Sg.", "Ablativ Sg.", "Nominativ Sg."}, {"Akkusativ Sg."}},
+        {"iesus", "Iesus", {"Nominativ Sg."}, {"Genitiv Sg."}},
+        {"christi", "Christus", {"Genitiv Sg."}, {"Nominativ Pl."}},
+        {"christe", "Christus", {"Nominativ Sg."}, {}},
+        {"mosen", "Moyses", {"Akkusativ Sg."}, {}},
+        {"moysi", "Moyses", {"Genitiv Sg.", "Dativ Sg."}, {"Akkusativ Sg."}},
+        {"abraham", "Abraham", {"Nominativ Sg.", "Genitiv Sg.", "Akkusativ Sg."}, {}},
+        {"abrahae", "Abraham", {"Genitiv Sg.", "Dativ Sg."}, {}},
+        {"david", "David", {"Nominativ Sg.", "Genitiv Sg.", "Dativ Sg."}, {}},
+        {"davidis", "David", {"Genitiv Sg."}, {}},
+        {"israhel", "Israel", {"Nominativ Sg.", "Genitiv Sg."}, {}},
+        {"ierusalem", "Hierusalem", {"Akkusativ Sg.", "Ablativ Sg."}, {}},
+        {"hierosolymam", "Hierosolyma", {"Akkusativ Sg."}, {}},
+        {"iohannes", "Iohannes", {"Nominativ Sg."}, {"Nominativ Pl.", "Akkusativ Pl."}},
+        {"ioannis", "Iohannes", {"Genitiv Sg."}, {}},
+        {"herodes", "Herodes", {"Nominativ Sg."}, {"Nominativ Pl."}},
+        {"iudam", "Iudas", {"Akkusativ Sg."}, {}},
+        {"iordanen", "Iordanis", {"Akkusativ Sg."}, {}},
+        {"satan", "Satanas", {"Nominativ Sg.", "Genitiv Sg."}, {}},
+        {"heliam", "Elias", {"Akkusativ Sg."}, {}},
+        {"philisthiim", "Philisthaei", {"Nominativ Pl.", "Genitiv Pl."}, {}},
+        {"paschae", "Pascha", {"Genitiv Sg."}, {}},
+        {"pentecostes", "Pentecoste", {"Genitiv Sg."}, {}},
+        {"darius", "Dareus", {"Nominativ Sg."}, {}},
+        {"druides", "druida", {"Nominativ Pl.", "Akkusativ Pl."}, {}},
+        {"ararim", "Arar", {"Akkusativ Sg."}, {}},
+        {"marathona", "Marathon", {"Akkusativ Sg."}, {}},
+        {"daphnen", "Daphne", {"Akkusativ Sg."}, {}},
+    });
+    // clang-format on
+}
+
 } // namespace
