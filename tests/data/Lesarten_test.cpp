@@ -231,6 +231,7 @@ TEST_F(Lesarten, NebenformenUndAlteFormen) {
         {"familias", "familia", {"Genitiv Sg."}, {}},
         {"felis", "feles", {"Nominativ Sg.", "Genitiv Sg."}, {}},
         {"octies", "octiens", {"Adverb"}, {}},
+        {"quoties", "quotiens", {"Adverb"}, {}},
         {"fervit", "fervere", {"3. Prs. Sg. Präsens Aktiv Indikativ"}, {}},
         {"tergunt", "tergere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
         {"stridunt", "stridere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
