@@ -113,6 +113,7 @@ TEST_F(Lesarten, Pronominaladjektive) {
         {"aliud", "alius", {"Nominativ Sg. neutrum", "Akkusativ Sg. neutrum"}, {}},
         {"utrius", "uter", {"Genitiv Sg. maskulinum"}, {}},
         {"neutris", "neuter", {"Ablativ Pl. femininum"}, {}},
+        {"alterutri", "alteruter", {"Dativ Sg. femininum"}, {"Genitiv Sg. maskulinum"}},
         {"une", "unus", {}, {JEDE}},
     });
     // clang-format on
@@ -132,6 +133,7 @@ TEST_F(Lesarten, UnpersoenlicheVerben) {
         {"libet", "libere", {PRAESENS}, {ERSTE}},
         {"paenitet", "paenitere", {PRAESENS}, {ERSTE}},
         {"piget", "pigere", {PRAESENS}, {ERSTE}},
+        {"dedecet", "dedecere", {PRAESENS}, {ERSTE}},
         {"oportebat", "oportere", {"3. Prs. Sg. Imperfekt Aktiv Indikativ"}, {}},
         {"liceat", "licere", {"3. Prs. Sg. Präsens Aktiv Konjunktiv"}, {}},
         {"decent", "decere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
@@ -160,15 +162,21 @@ TEST_F(Lesarten, OhneNominativSingular) {
         {"terni", "terni", {"Nominativ Pl. maskulinum"}, {"Nominativ Sg. maskulinum"}},
         {"duo", "duo", {"Nominativ Pl. maskulinum", "Akkusativ Pl. neutrum"}, {}},
         {"ternus", "terni", {}, {JEDE}},
+        {"quaterni", "quaterni", {"Nominativ Pl. maskulinum"},
+         {"Nominativ Sg. maskulinum", "Genitiv Sg. maskulinum"}},
+        {"quaternum", "quaterni", {"Genitiv Pl. neutrum"}, {"Akkusativ Sg. maskulinum"}},
+        {"senae", "seni", {"Nominativ Pl. femininum"}, {"Nominativ Pl."}},
         {"sui", "sui", {"Genitiv Sg.", "Genitiv Pl."}, {"Nominativ Sg."}},
         {"se", "sui", {"Akkusativ Sg.", "Ablativ Pl."}, {}},
     });
     // clang-format on
 }
 
-// ire and its compounds have the perfect in -iv- beside the one in -i-.
+// ire and its compounds have the present system of ire, and the perfect in
+// -iv- beside the one in -i-.
 TEST_F(Lesarten, PerfektVonIreAufIv) {
     const std::string DRITTE = "3. Prs. Sg. Perfekt Aktiv Indikativ";
+    const std::string PRAESENS_PL = "3. Prs. Pl. Präsens Aktiv Indikativ";
     // clang-format off
     Pruefe({
         {"ivi", "ire", {"1. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
@@ -185,6 +193,94 @@ TEST_F(Lesarten, PerfektVonIreAufIv) {
         {"abivit", "abire", {DRITTE}, {}},
         {"abiit", "abire", {DRITTE}, {}},
         {"introivissent", "introire", {"3. Prs. Pl. Plusquamperfekt Aktiv Konjunktiv"}, {}},
+        {"disperivit", "disperire", {DRITTE}, {}},
+        {"coivit", "coire", {DRITTE}, {}},
+        {"coeunt", "coire", {PRAESENS_PL}, {}},
+        {"anteivit", "anteire", {DRITTE}, {}},
+        {"praeeunt", "praeire", {PRAESENS_PL}, {}},
+        {"deperit", "deperire", {"3. Prs. Sg. Präsens Aktiv Indikativ"}, {}},
+        {"veneunt", "vaenire", {PRAESENS_PL}, {}},
+        {"venit", "vaenire", {"3. Prs. Sg. Präsens Aktiv Indikativ"}, {DRITTE}},
+        {"venivit", "vaenire", {DRITTE}, {}},
+        {"circuivit", "circuire", {DRITTE}, {}},
+    });
+    // clang-format on
+}
+
+// One-ending adjectives with a consonant stem: genitive plural in -um and,
+// where it is usual, ablative in -e beside the regular I-class forms.
+TEST_F(Lesarten, EinendigeAdjektiveMitKonsonantenstamm) {
+    // clang-format off
+    Pruefe({
+        {"divitum", "dives", {"Genitiv Pl. maskulinum", "Genitiv Pl. neutrum"}, {}},
+        {"paupere", "pauper", {"Ablativ Sg. femininum"}, {}},
+        {"memorum", "memor", {"Genitiv Pl. femininum"}, {}},
+        {"compote", "compos", {"Ablativ Sg. maskulinum"}, {}},
+        {"supplicum", "supplex", {"Genitiv Pl. maskulinum"}, {}},
+    });
+    // clang-format on
+}
+
+// Old forms and by-forms that texts use beside the regular ones.
+TEST_F(Lesarten, NebenformenUndAlteFormen) {
+    // clang-format off
+    Pruefe({
+        {"siet", "esse", {"3. Prs. Sg. Präsens Aktiv Konjunktiv"}, {}},
+        {"plebei", "plebs", {"Genitiv Sg."}, {}},
+        {"aethera", "aether", {"Akkusativ Sg."}, {}},
+        {"familias", "familia", {"Genitiv Sg."}, {}},
+        {"felis", "feles", {"Nominativ Sg.", "Genitiv Sg."}, {}},
+        {"octies", "octiens", {"Adverb"}, {}},
+        {"quoties", "quotiens", {"Adverb"}, {}},
+        {"fervit", "fervere", {"3. Prs. Sg. Präsens Aktiv Indikativ"}, {}},
+        {"tergunt", "tergere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
+        {"stridunt", "stridere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
+        {"obsidunt", "obsidere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
+        {"canuit", "canere", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
+        {"esurivit", "esurire", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
+        {"moriturus", "mori", {"Partizip Futur Aktiv Nominativ Sg. maskulinum"}, {}},
+        {"silvester", "silvestris", {"Nominativ Sg. maskulinum"}, {}},
+        {"valva", "valvae", {"Nominativ Sg."}, {}},
+        {"vespere", "vesper", {"Ablativ Sg."}, {}},
+    });
+    // clang-format on
+}
+
+// Proper names of the Bible that do not decline as Latin nouns do, Greek
+// forms, and the other spellings of the Vulgate's editions; a single person
+// has no plural.
+TEST_F(Lesarten, Eigennamen) {
+    // clang-format off
+    Pruefe({
+        {"iesum", "Iesus", {"Akkusativ Sg."}, {}},
+        {"iesu", "Iesus", {"Genitiv Sg.", "Dativ Sg.", "Ablativ Sg.", "Nominativ Sg."}, {"Akkusativ Sg."}},
+        {"iesus", "Iesus", {"Nominativ Sg."}, {"Genitiv Sg."}},
+        {"christi", "Christus", {"Genitiv Sg."}, {"Nominativ Pl."}},
+        {"christe", "Christus", {"Nominativ Sg."}, {}},
+        {"mosen", "Moyses", {"Akkusativ Sg."}, {}},
+        {"moysi", "Moyses", {"Genitiv Sg.", "Dativ Sg."}, {"Akkusativ Sg."}},
+        {"abraham", "Abraham", {"Nominativ Sg.", "Genitiv Sg.", "Akkusativ Sg."}, {}},
+        {"abrahae", "Abraham", {"Genitiv Sg.", "Dativ Sg."}, {}},
+        {"david", "David", {"Nominativ Sg.", "Genitiv Sg.", "Dativ Sg."}, {}},
+        {"davidis", "David", {"Genitiv Sg."}, {}},
+        {"israhel", "Israel", {"Nominativ Sg.", "Genitiv Sg."}, {}},
+        {"ierusalem", "Hierusalem", {"Akkusativ Sg.", "Ablativ Sg."}, {}},
+        {"hierosolymam", "Hierosolyma", {"Akkusativ Sg."}, {}},
+        {"iohannes", "Iohannes", {"Nominativ Sg."}, {"Nominativ Pl.", "Akkusativ Pl."}},
+        {"ioannis", "Iohannes", {"Genitiv Sg."}, {}},
+        {"herodes", "Herodes", {"Nominativ Sg."}, {"Nominativ Pl."}},
+        {"iudam", "Iudas", {"Akkusativ Sg."}, {}},
+        {"iordanen", "Iordanis", {"Akkusativ Sg."}, {}},
+        {"satan", "Satanas", {"Nominativ Sg.", "Genitiv Sg."}, {}},
+        {"heliam", "Elias", {"Akkusativ Sg."}, {}},
+        {"philisthiim", "Philisthaei", {"Nominativ Pl.", "Genitiv Pl."}, {}},
+        {"paschae", "Pascha", {"Genitiv Sg."}, {}},
+        {"pentecostes", "Pentecoste", {"Genitiv Sg."}, {}},
+        {"darius", "Dareus", {"Nominativ Sg."}, {}},
+        {"druides", "druida", {"Nominativ Pl.", "Akkusativ Pl."}, {}},
+        {"ararim", "Arar", {"Akkusativ Sg."}, {}},
+        {"marathona", "Marathon", {"Akkusativ Sg."}, {}},
+        {"daphnen", "Daphne", {"Akkusativ Sg."}, {}},
     });
     // clang-format on
 }
