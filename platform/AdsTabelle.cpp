@@ -12,33 +12,57 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
+#include <unordered_map>
 
 namespace {
 
-// The one table inside every table file.
-constexpr const char* TABELLE = "daten";
 constexpr std::size_t SCOPE_HOECHSTLAENGE = 4082;
 constexpr char SQLITE_KOPF[] = "SQLite format 3";
 constexpr std::size_t KOPF_LAENGE = sizeof SQLITE_KOPF; // tells a sealed file from an SQLite file
 
-// The parameters of the bounds of a restriction; the key values of a seek are ?1, ?2, ...
-constexpr int VON = 101;
-constexpr int BIS = 102;
-
-struct TDbSchliesser {
+struct TFreigabe {
     void operator()(sqlite3* Db) const { sqlite3_close_v2(Db); }
-};
-using TDb = std::unique_ptr<sqlite3, TDbSchliesser>;
-
-struct TStmtSchliesser {
     void operator()(sqlite3_stmt* S) const { sqlite3_finalize(S); }
 };
-using TStmt = std::unique_ptr<sqlite3_stmt, TStmtSchliesser>;
+using TDb = std::unique_ptr<sqlite3, TFreigabe>;
+using TStmt = std::unique_ptr<sqlite3_stmt, TFreigabe>;
+using TRowids = std::vector<sqlite3_int64>; // the rows of a view, in its order
+
+// The values of one row as SQLite gave them: per column its type and its
+// number, or where its bytes (text or blob) lie in Bytes.
+struct TZeile {
+    struct TWert {
+        int Typ = SQLITE_NULL;
+        sqlite3_int64 Ganz = 0;
+        double Zahl = 0;
+        std::size_t Anfang = 0, Laenge = 0;
+    };
+    std::vector<TWert> Werte;
+    std::string Bytes;
+    std::string_view Text(const TWert& W) const { return std::string_view(Bytes).substr(W.Anfang, W.Laenge); }
+};
 
 std::string SpaltenText(sqlite3_stmt* S, int i) {
     const auto* T = static_cast<const char*>(sqlite3_column_blob(S, i));
     return T ? std::string(T, static_cast<std::size_t>(sqlite3_column_bytes(S, i))) : std::string();
+}
+
+// A text that reads wholly as a number, blanks around it allowed.
+bool AlsZahl(std::string_view T, double& Zahl) {
+    const std::size_t Anfang = T.find_first_not_of(' ');
+    T = T.substr(Anfang, T.find_last_not_of(' ') + 1 - Anfang);
+    if (!T.empty() && T.front() == '+') T.remove_prefix(1);
+    const char* Ende = T.data() + T.size();
+    std::int64_t Ganz = 0;
+    const auto G = std::from_chars(T.data(), Ende, Ganz);
+    if (!T.empty() && G.ec == std::errc() && G.ptr == Ende) {
+        Zahl = static_cast<double>(Ganz);
+        return true;
+    }
+    const auto R = std::from_chars(T.data(), Ende, Zahl);
+    return !T.empty() && R.ec == std::errc() && R.ptr == Ende && std::isfinite(Zahl);
 }
 
 bool Gleich(const std::string& A, const char* B) { return sqlite3_stricmp(A.c_str(), B) == 0; }
@@ -83,21 +107,6 @@ bool BeginntWieSqlite(const std::vector<unsigned char>& Bytes) {
     return Bytes.size() >= sizeof SQLITE_KOPF && std::memcmp(Bytes.data(), SQLITE_KOPF, sizeof SQLITE_KOPF) == 0;
 }
 
-// A text that reads wholly as a number, blanks around it allowed.
-bool AlsZahl(const char* Anfang, const char* Ende, double& Zahl) {
-    while (Anfang < Ende && *Anfang == ' ') ++Anfang;
-    while (Ende > Anfang && Ende[-1] == ' ') --Ende;
-    if (Anfang < Ende && *Anfang == '+') ++Anfang;
-    std::int64_t Ganz = 0;
-    const auto G = std::from_chars(Anfang, Ende, Ganz);
-    if (Anfang < Ende && G.ec == std::errc() && G.ptr == Ende) {
-        Zahl = static_cast<double>(Ganz);
-        return true;
-    }
-    const auto R = std::from_chars(Anfang, Ende, Zahl);
-    return Anfang < Ende && R.ec == std::errc() && R.ptr == Ende && std::isfinite(Zahl);
-}
-
 [[noreturn]] void Fehler(const TAdsTable& T, const std::string& Text) {
     throw EADSDatabaseError(T.Name + ": " + Text);
 }
@@ -113,29 +122,23 @@ void TAdsConnection::SetIsConnected(bool Wert) {
 
 // ---------------------------------------------------------------------------
 // Every walk, restriction and seek is a prepared statement over the table's
-// own SQLite indexes and collations, kept and used again. The cursor is the
-// row id of the current row and the statement that stands on it; a row whose
-// statement has moved on is read again by its row id. The first row of a view
-// is read only when it is asked for, so a restriction followed by First runs
-// one statement.
+// own SQLite indexes and collations, prepared when the table opens. What a
+// statement read is kept, since the files never change: a view (an index,
+// restricted or not) is read in one run as the list of its row ids, a seek's
+// answer by its key, and every row read by its row id. The lists of keys hold
+// at most as many keys as the table has rows. The cursor is a row id and its
+// place in the current view's list.
 
 struct TAdsTable::TDaten {
-    struct TFeld {
-        std::string Spalte; // quoted
-        std::string Kollation;
-        // "column op ?n COLLATE x"
-        std::string Vergleich(const char* Op, int Parameter) const {
-            return Spalte + " " + Op + " ?" + std::to_string(Parameter) + " COLLATE " + Kollation;
-        }
-    };
     struct TIndex {
         std::string Name;
-        std::vector<TFeld> Felder;
-        std::string Ordnung;       // the fields with their collations, for ORDER BY
-        TStmt Alle;                // every row in index order
-        TStmt Gleich;              // the rows whose first field equals VON
-        TStmt Bereich;             // the rows whose first field lies between VON and BIS
-        std::vector<TStmt> Suchen; // [k - 1]: an exact seek on the first k fields
+        std::vector<std::string> Felder; // "column" COLLATE x
+        TStmt Alle;                      // every row in index order
+        TStmt Bereich;                   // the rows whose first field lies between ?1 and ?2
+        std::vector<TStmt> Suchen;       // [k - 1]: the first row whose first k fields equal ?1 .. ?k
+        std::optional<TRowids> AlleZeilen;
+        std::unordered_map<std::string, TRowids> Bereiche;                     // by the restriction's bounds
+        std::unordered_map<std::string, std::optional<sqlite3_int64>> Gesucht; // by the seek's key
     };
     // An order of the rows: an index (none: the stored order), restricted or not.
     struct TSicht {
@@ -143,6 +146,7 @@ struct TAdsTable::TDaten {
         bool Eingeschraenkt = false;
         bool operator==(const TSicht&) const = default;
     };
+    static constexpr std::size_t UNBEKANNT = static_cast<std::size_t>(-1);
 
     explicit TDaten(const TAdsTable& Tabelle) : T(&Tabelle) {}
     const TAdsTable* T;
@@ -154,21 +158,22 @@ struct TAdsTable::TDaten {
     std::vector<std::string> Spalten;
     std::vector<TIndex> Indizes;
     TStmt Gespeichert; // every row in stored order
-    TStmt NachRowid;   // one row by its row id
+    std::optional<TRowids> GespeicherteZeilen;
+    std::unordered_map<sqlite3_int64, TZeile> Zeilen;
+    std::size_t Grenze = 0; // keys per list at the most: the span of the row ids
+    TRowids Ueberzaehlig;   // a restriction for which its list has no room
 
     TSicht Aktuell;
-    std::string IndexName;
     std::string ScopeBeginn, ScopeSchluss; // as given
     std::string Von, Bis;                  // of the active restriction
-
     // While Ausstehend is set, the current row is the first row of that view,
-    // not read yet, and the fields below wait for it.
+    // not looked up yet, and the fields below wait for it.
     std::optional<TSicht> Ausstehend;
+    const TRowids* Liste = nullptr; // of the current view, once read
+    std::size_t Stelle = UNBEKANNT; // of the current row in Liste
     bool HatZeile = false;
     sqlite3_int64 Rowid = 0;
     bool AmEnde = true;
-    sqlite3_stmt* Stand = nullptr; // stands on the current row; nullptr: read it by its row id
-    sqlite3_stmt* Lauf = nullptr;  // the current view's walk, while it stands on the current row
 
     void Leeren() { *this = TDaten(*T); }
 
@@ -191,94 +196,94 @@ struct TAdsTable::TDaten {
         }
         return TStmt(S);
     }
-    // The statement kept in Platz, prepared from Sql() the first time.
-    template <typename F> sqlite3_stmt* Anweisung(TStmt& Platz, F&& Sql) {
-        if (!Platz) Platz = Bereite(Sql());
-        return Platz.get();
-    }
     bool Schritt(sqlite3_stmt* S) const {
         const int R = sqlite3_step(S);
         if (R != SQLITE_ROW && R != SQLITE_DONE) Unlesbar(sqlite3_errmsg(Db.get()));
         return R == SQLITE_ROW;
     }
-
-    std::string Auswahl() const { return "SELECT _rowid_, * FROM " + Bezeichner(TABELLE); }
-    static std::string Bereiche(const TIndex& I) {
-        return I.Felder.front().Vergleich(">=", VON) + " AND " + I.Felder.front().Vergleich("<=", BIS);
-    }
-
-    // Resets a statement before it runs again; the row it stood on stays
-    // current and is read again by its row id.
-    void Zuruecksetzen(sqlite3_stmt* S) {
-        if (S == Stand) Stand = nullptr;
-        if (S == Lauf) Lauf = nullptr;
-        sqlite3_reset(S);
-    }
     static void BindeText(sqlite3_stmt* S, int Stelle, const std::string& Text) {
         sqlite3_bind_text(S, Stelle, Text.data(), static_cast<int>(Text.size()), SQLITE_STATIC);
     }
 
-    // The walk of a view, reset and bound: the index's rows in its order.
-    sqlite3_stmt* Walk(const TSicht& V) {
-        TIndex* I = V.Index;
-        sqlite3_stmt* S = nullptr;
-        const auto Auf = [&](const std::string& Bedingung) {
-            return Auswahl() + " INDEXED BY " + Bezeichner(I->Name) + Bedingung + " ORDER BY " + I->Ordnung;
-        };
-        if (!I) S = Anweisung(Gespeichert, [&] { return Auswahl() + " ORDER BY _rowid_"; });
-        else if (!V.Eingeschraenkt) S = Anweisung(I->Alle, [&] { return Auf(""); });
-        else if (Von == Bis) S = Anweisung(I->Gleich, [&] { return Auf(" WHERE " + I->Felder.front().Vergleich("=", VON)); });
-        else S = Anweisung(I->Bereich, [&] { return Auf(" WHERE " + Bereiche(*I)); });
-        Zuruecksetzen(S);
-        if (V.Eingeschraenkt) {
-            BindeText(S, VON, Von);
-            BindeText(S, BIS, Bis);
+    // S stands on a row: keeps its values, the first time, and gives its row id.
+    sqlite3_int64 Merke(sqlite3_stmt* S) {
+        const sqlite3_int64 R = sqlite3_column_int64(S, 0);
+        auto [Platz, Neu] = Zeilen.try_emplace(R);
+        if (!Neu) return R;
+        TZeile& Z = Platz->second;
+        Z.Werte.resize(Spalten.size());
+        for (std::size_t i = 0; i < Z.Werte.size(); ++i) {
+            TZeile::TWert& W = Z.Werte[i];
+            const int Spalte = static_cast<int>(i + 1);
+            W.Typ = sqlite3_column_type(S, Spalte);
+            if (W.Typ == SQLITE_INTEGER) W.Ganz = sqlite3_column_int64(S, Spalte);
+            if (W.Typ == SQLITE_FLOAT) W.Zahl = sqlite3_column_double(S, Spalte);
+            if (W.Typ == SQLITE_TEXT || W.Typ == SQLITE_BLOB) {
+                const auto* B = static_cast<const char*>(sqlite3_column_blob(S, Spalte));
+                W.Anfang = Z.Bytes.size();
+                W.Laenge = static_cast<std::size_t>(sqlite3_column_bytes(S, Spalte));
+                if (B) Z.Bytes.append(B, W.Laenge);
+            }
         }
-        return S;
+        return R;
     }
 
-    // S stands on a row, which becomes current.
-    void Steht(sqlite3_stmt* S) {
+    // The rows of a view in its order; a restricted view is the current one.
+    const TRowids& Zeilenliste(const TSicht& V) {
+        TIndex* I = V.Index;
+        std::optional<TRowids>* Ganz = !I ? &GespeicherteZeilen : V.Eingeschraenkt ? nullptr : &I->AlleZeilen;
+        if (Ganz && *Ganz) return **Ganz;
+        const std::string Schluessel = Ganz ? std::string() : std::to_string(Von.size()) + ':' + Von + Bis;
+        if (!Ganz) {
+            const auto Bekannt = I->Bereiche.find(Schluessel);
+            if (Bekannt != I->Bereiche.end()) return Bekannt->second;
+        }
+        sqlite3_stmt* S = !I ? Gespeichert.get() : Ganz ? I->Alle.get() : I->Bereich.get();
+        sqlite3_reset(S);
+        if (!Ganz) {
+            BindeText(S, 1, Von);
+            BindeText(S, 2, Bis);
+        }
+        TRowids L;
+        while (Schritt(S)) L.push_back(Merke(S));
+        if (Ganz) return Ganz->emplace(std::move(L));
+        if (I->Bereiche.size() < Grenze) return I->Bereiche.emplace(Schluessel, std::move(L)).first->second;
+        return Ueberzaehlig = std::move(L);
+    }
+    const TRowids& AktuelleListe() {
+        if (!Liste) Liste = &Zeilenliste(Aktuell);
+        return *Liste;
+    }
+
+    // The row R becomes current.
+    void Steht(sqlite3_int64 R) {
         Ausstehend.reset();
         HatZeile = true;
-        Rowid = sqlite3_column_int64(S, 0);
-        Stand = S;
+        Rowid = R;
         AmEnde = false;
+        Stelle = UNBEKANNT;
     }
 
-    // Reads the first row of the view that waits for it.
+    // Looks up the first row of the view that waits for it.
     void Loesen() {
         if (!Ausstehend) return;
         const TSicht V = *Ausstehend;
-        sqlite3_stmt* S = Walk(V);
-        if (Schritt(S)) {
-            Steht(S);
-            if (V == Aktuell) Lauf = S;
-            return;
-        }
         Ausstehend.reset();
-        HatZeile = false;
-        Stand = nullptr;
-        AmEnde = true;
+        const TRowids& L = V == Aktuell ? AktuelleListe() : Zeilenliste(V);
+        HatZeile = !L.empty();
+        AmEnde = L.empty();
+        if (HatZeile) Rowid = L.front();
+        Stelle = V == Aktuell ? 0 : UNBEKANNT;
     }
 
     void Naechste() {
         Loesen();
         if (AmEnde) return;
-        if (!Lauf) {
-            // After a seek or a change of the view, the walk first goes to the current row.
-            sqlite3_stmt* S = Walk(Aktuell);
-            bool Gefunden = false;
-            while (!Gefunden && Schritt(S)) Gefunden = sqlite3_column_int64(S, 0) == Rowid;
-            if (!Gefunden) Unlesbar("the current row is no longer in it");
-            Lauf = S;
-        }
-        if (Schritt(Lauf)) {
-            Steht(Lauf);
-        } else {
-            Stand = Lauf = nullptr;
-            AmEnde = true;
-        }
+        const TRowids& L = AktuelleListe();
+        // After a seek or a change of the view, the walk goes on from the current row.
+        if (Stelle == UNBEKANNT) Stelle = static_cast<std::size_t>(std::find(L.begin(), L.end(), Rowid) - L.begin());
+        if (++Stelle < L.size()) Rowid = L[Stelle];
+        else AmEnde = true;
     }
 
     // A new view (index, no restriction); the current row stays, and without
@@ -286,27 +291,24 @@ struct TAdsTable::TDaten {
     void Sicht(TIndex* Neu) {
         if (Ausstehend && Ausstehend->Eingeschraenkt) Loesen(); // is the restriction empty?
         Aktuell = {Neu, false};
-        Lauf = nullptr;
+        Liste = nullptr;
+        Stelle = UNBEKANNT;
         if (Ausstehend) return;
         if (HatZeile) AmEnde = false;
         else Ausstehend = Aktuell;
     }
 
-    // The statement that stands on the current row; nullptr when there is none.
-    sqlite3_stmt* Zeile(int Position) {
+    // The value in the column of the current row; nullptr when there is no row.
+    const TZeile::TWert* Wert(int Position, const TZeile*& Zeile) {
         PruefeLesbar();
         if (Position < 0 || static_cast<std::size_t>(Position) >= Spalten.size()) {
             Fehler(*T, "column " + std::to_string(Position) + " does not exist in " + T->TableName + " (it has " +
                            std::to_string(Spalten.size()) + " columns)");
         }
         Loesen();
-        if (HatZeile && !Stand) {
-            sqlite3_stmt* S = Anweisung(NachRowid, [&] { return Auswahl() + " WHERE _rowid_ = ?1"; });
-            Zuruecksetzen(S);
-            sqlite3_bind_int64(S, 1, Rowid);
-            if (Schritt(S)) Stand = S;
-        }
-        return HatZeile ? Stand : nullptr;
+        if (!HatZeile) return nullptr;
+        Zeile = &Zeilen.at(Rowid);
+        return &Zeile->Werte[static_cast<std::size_t>(Position)];
     }
 
     void Vorbereiten(TDb Neu);
@@ -320,15 +322,13 @@ struct TAdsTable::TDaten {
 // plain columns, ascending, with the collation BINARY or NOCASE. Any other
 // shape is refused.
 void TAdsTable::TDaten::LiesSpalten() {
-    TStmt Art = Bereite("SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = ?1 COLLATE NOCASE");
-    sqlite3_bind_text(Art.get(), 1, TABELLE, -1, SQLITE_STATIC);
+    TStmt Art = Bereite("SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = 'daten' COLLATE NOCASE");
     if (!Schritt(Art.get())) Unlesbar("it holds no table \"daten\"");
     const std::string Typ = SpaltenText(Art.get(), 0);
     if (Typ != "table") Unlesbar("its \"daten\" is of the kind \"" + Typ + "\", not a table");
     if (sqlite3_column_int(Art.get(), 1) != 0) Unlesbar("its table \"daten\" is a WITHOUT ROWID table");
 
-    TStmt Info = Bereite("SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
-    sqlite3_bind_text(Info.get(), 1, TABELLE, -1, SQLITE_STATIC);
+    TStmt Info = Bereite("SELECT name, type FROM pragma_table_info('daten') ORDER BY cid");
     while (Schritt(Info.get())) {
         Spalten.push_back(SpaltenText(Info.get(), 0));
         const std::string Art = SpaltenText(Info.get(), 1);
@@ -340,16 +340,17 @@ void TAdsTable::TDaten::LiesSpalten() {
 }
 
 void TAdsTable::TDaten::LiesIndizes() {
-    TStmt Liste = Bereite("SELECT name, partial FROM pragma_index_list(?1) ORDER BY seq");
-    sqlite3_bind_text(Liste.get(), 1, TABELLE, -1, SQLITE_STATIC);
+    const std::string Auswahl = "SELECT _rowid_, * FROM \"daten\"";
+    TStmt Liste = Bereite("SELECT name, partial FROM pragma_index_list('daten') ORDER BY seq");
     TStmt Felder = Bereite("SELECT cid, \"desc\", coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno");
     while (Schritt(Liste.get())) {
-        TIndex I;
+        TIndex& I = Indizes.emplace_back();
         I.Name = SpaltenText(Liste.get(), 0);
         const std::string Name = "its index \"" + I.Name + "\"";
         if (sqlite3_column_int(Liste.get(), 1) != 0) Unlesbar(Name + " is partial");
         sqlite3_reset(Felder.get());
         sqlite3_bind_text(Felder.get(), 1, I.Name.c_str(), -1, SQLITE_TRANSIENT);
+        std::string Ordnung, Gleichheit;
         while (Schritt(Felder.get())) {
             const int Spalte = sqlite3_column_int(Felder.get(), 0);
             if (Spalte < 0 || static_cast<std::size_t>(Spalte) >= Spalten.size()) Unlesbar(Name + " is built on an expression");
@@ -358,13 +359,18 @@ void TAdsTable::TDaten::LiesIndizes() {
             if (!Gleich(Kollation, "BINARY") && !Gleich(Kollation, "NOCASE")) {
                 Unlesbar(Name + " has the collation " + Kollation + "; the tables of this program use BINARY and NOCASE");
             }
-            I.Felder.push_back({Bezeichner(Spalten[static_cast<std::size_t>(Spalte)]), Kollation});
-            I.Ordnung += (I.Ordnung.empty() ? "" : ", ") + I.Felder.back().Spalte + " COLLATE " + Kollation;
+            const std::string Feld = Bezeichner(Spalten[static_cast<std::size_t>(Spalte)]) + " COLLATE " + Kollation;
+            Ordnung += (I.Felder.empty() ? "" : ", ") + Feld;
+            Gleichheit += (I.Felder.empty() ? "" : " AND ") + Feld + " = ?" + std::to_string(I.Felder.size() + 1);
+            I.Felder.push_back(Feld);
+            I.Suchen.push_back(Bereite(Auswahl + " WHERE " + Gleichheit + " ORDER BY " + Ordnung + ", _rowid_ LIMIT 1"));
         }
         if (I.Felder.empty()) Unlesbar(Name + " has no columns");
-        I.Suchen.resize(I.Felder.size());
-        Indizes.push_back(std::move(I));
+        const std::string Nach = Auswahl + " INDEXED BY " + Bezeichner(I.Name);
+        I.Alle = Bereite(Nach + " ORDER BY " + Ordnung);
+        I.Bereich = Bereite(Nach + " WHERE " + I.Felder[0] + " >= ?1 AND " + I.Felder[0] + " <= ?2 ORDER BY " + Ordnung);
     }
+    Gespeichert = Bereite(Auswahl + " ORDER BY _rowid_");
 }
 
 // Takes the opened database: checks its shape, and the first row in stored
@@ -389,6 +395,8 @@ void TAdsTable::TDaten::Pruefen() {
     sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     LiesSpalten();
     LiesIndizes();
+    TStmt Spanne = Bereite("SELECT (SELECT max(_rowid_) FROM \"daten\") - (SELECT min(_rowid_) FROM \"daten\") + 1");
+    if (Schritt(Spanne.get())) Grenze = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(Spanne.get(), 0), 0));
     // One read transaction for the table's lifetime instead of one per statement.
     if (sqlite3_exec(Db.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) Unlesbar(sqlite3_errmsg(Db.get()));
 }
@@ -483,19 +491,18 @@ void TAdsTable::AdsEnableEncryption(const std::string& Passwort) {
 
 void TAdsTable::SetIndexName(const std::string& Neu) {
     D->PruefeLesbar();
-    TDaten::TIndex* Gefunden = D->Aktuell.Index;
-    if (!Gefunden || Gefunden->Name != Neu) {
-        Gefunden = nullptr;
-        for (auto& I : D->Indizes) {
-            if (!Neu.empty() && Gleich(I.Name, Neu.c_str())) Gefunden = &I;
-        }
-        if (!Gefunden && !Neu.empty()) Fehler(*this, "the index \"" + Neu + "\" does not exist in " + TableName);
-        D->IndexName = Gefunden ? Gefunden->Name : std::string();
+    TDaten::TIndex* Gefunden = nullptr;
+    for (auto& I : D->Indizes) {
+        if (!Neu.empty() && Gleich(I.Name, Neu.c_str())) Gefunden = &I;
     }
+    if (!Gefunden && !Neu.empty()) Fehler(*this, "the index \"" + Neu + "\" does not exist in " + TableName);
     D->Sicht(Gefunden);
 }
 
-const std::string& TAdsTable::IndexName() const { return D->IndexName; }
+const std::string& TAdsTable::IndexName() const {
+    static const std::string Keiner;
+    return D->Aktuell.Index ? D->Aktuell.Index->Name : Keiner;
+}
 
 void TAdsTable::SetScopeBegin(const std::string& Schluessel) {
     D->PruefeLesbar();
@@ -517,6 +524,7 @@ void TAdsTable::SetScoped(bool Wert) {
     D->Aktuell.Eingeschraenkt = true;
     D->Von = D->ScopeBeginn;
     D->Bis = D->ScopeSchluss;
+    D->Liste = nullptr;
     First();
 }
 
@@ -530,36 +538,41 @@ bool TAdsTable::FindKey(const std::vector<TSchluesselwert>& Werte) {
         Fehler(*this, "the index \"" + I.Name + "\" has " + std::to_string(I.Felder.size()) + " field(s); " +
                           std::to_string(Werte.size()) + " key value(s) were given");
     }
-    // The first row in index order whose first fields equal the values,
-    // within the active restriction. SQLite picks the way to it: the index,
-    // or the row ids when the index is on the table's INTEGER PRIMARY KEY.
-    sqlite3_stmt* S = D->Anweisung(I.Suchen[Werte.size() - 1], [&] {
-        std::string Sql = D->Auswahl() + " WHERE ";
-        for (std::size_t k = 0; k < Werte.size(); ++k) Sql += I.Felder[k].Vergleich("=", static_cast<int>(k + 1)) + " AND ";
-        return Sql + "(?" + std::to_string(VON) + " IS NULL OR (" + TDaten::Bereiche(I) + ")) ORDER BY " + I.Ordnung +
-               ", _rowid_ LIMIT 1";
-    });
-    D->Zuruecksetzen(S);
-    for (std::size_t k = 0; k < Werte.size(); ++k) {
-        const int Stelle = static_cast<int>(k + 1);
-        if (const auto* G = std::get_if<std::int64_t>(&Werte[k])) sqlite3_bind_int64(S, Stelle, *G);
-        else TDaten::BindeText(S, Stelle, std::get<std::string>(Werte[k]));
+    // The first row in index order whose first fields equal the values.
+    // SQLite picks the way to it: the index, or the row ids when the index is
+    // on the table's INTEGER PRIMARY KEY.
+    std::string Schluessel;
+    for (const TSchluesselwert& W : Werte) {
+        const auto* G = std::get_if<std::int64_t>(&W);
+        Schluessel += G ? 'i' + std::to_string(*G) + ';' : 't' + std::to_string(std::get<std::string>(W).size()) + ':' + std::get<std::string>(W);
     }
-    if (D->Aktuell.Eingeschraenkt) {
-        TDaten::BindeText(S, VON, D->Von);
-        TDaten::BindeText(S, BIS, D->Bis);
+    std::optional<sqlite3_int64> Zeile;
+    if (const auto Bekannt = I.Gesucht.find(Schluessel); Bekannt != I.Gesucht.end()) {
+        Zeile = Bekannt->second;
     } else {
-        sqlite3_bind_null(S, VON);
-        sqlite3_bind_null(S, BIS);
+        sqlite3_stmt* S = I.Suchen[Werte.size() - 1].get();
+        sqlite3_reset(S);
+        for (std::size_t k = 0; k < Werte.size(); ++k) {
+            const int Stelle = static_cast<int>(k + 1);
+            if (const auto* G = std::get_if<std::int64_t>(&Werte[k])) sqlite3_bind_int64(S, Stelle, *G);
+            else TDaten::BindeText(S, Stelle, std::get<std::string>(Werte[k]));
+        }
+        if (D->Schritt(S)) Zeile = D->Merke(S);
+        sqlite3_reset(S);
+        if (I.Gesucht.size() < D->Grenze) I.Gesucht.emplace(std::move(Schluessel), Zeile);
     }
-    if (!D->Schritt(S)) return false;
-    D->Steht(S);
+    if (!Zeile) return false;
+    // Within a restriction: the rows with the key all lie in it or all outside it.
+    if (D->Aktuell.Eingeschraenkt) {
+        const TRowids& L = D->AktuelleListe();
+        if (std::find(L.begin(), L.end(), *Zeile) == L.end()) return false;
+    }
+    D->Steht(*Zeile);
     return true;
 }
 
 void TAdsTable::First() {
     D->PruefeLesbar();
-    D->Lauf = nullptr;
     D->Ausstehend = D->Aktuell;
 }
 
@@ -575,25 +588,21 @@ bool TAdsTable::Eof() const {
 }
 
 std::int32_t TAdsTable::FieldAsInteger(int Position) const {
-    sqlite3_stmt* S = D->Zeile(Position);
-    const int i = Position + 1;
-    const int Typ = S ? sqlite3_column_type(S, i) : SQLITE_NULL;
+    const TZeile* Z = nullptr;
+    const TZeile::TWert* W = D->Wert(Position, Z);
     double Wert = 0;
-    if (Typ == SQLITE_NULL) return 0;
-    if (Typ == SQLITE_INTEGER) {
-        const sqlite3_int64 Ganz = sqlite3_column_int64(S, i);
-        if (Ganz >= std::numeric_limits<std::int32_t>::min() && Ganz <= std::numeric_limits<std::int32_t>::max()) {
-            return static_cast<std::int32_t>(Ganz);
+    if (!W || W->Typ == SQLITE_NULL) return 0;
+    if (W->Typ == SQLITE_INTEGER) {
+        if (W->Ganz >= std::numeric_limits<std::int32_t>::min() && W->Ganz <= std::numeric_limits<std::int32_t>::max()) {
+            return static_cast<std::int32_t>(W->Ganz);
         }
-        Wert = static_cast<double>(Ganz);
-    } else if (Typ == SQLITE_FLOAT) {
-        Wert = sqlite3_column_double(S, i);
+        Wert = static_cast<double>(W->Ganz);
+    } else if (W->Typ == SQLITE_FLOAT) {
+        Wert = W->Zahl;
     } else {
-        const std::string T = SpaltenText(S, i);
-        if (T.find_first_not_of(' ') == std::string::npos) return 0;
-        if (!AlsZahl(T.data(), T.data() + T.size(), Wert)) {
-            Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is not an integer");
-        }
+        const std::string_view T = Z->Text(*W);
+        if (T.find_first_not_of(' ') == std::string_view::npos) return 0;
+        if (!AlsZahl(T, Wert)) Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is not an integer");
     }
     // Fractions are cut off; a value beyond 32 bits is refused.
     Wert = std::trunc(Wert);
@@ -604,23 +613,17 @@ std::int32_t TAdsTable::FieldAsInteger(int Position) const {
 }
 
 std::string TAdsTable::FieldAsString(int Position) const {
-    sqlite3_stmt* S = D->Zeile(Position);
-    const int i = Position + 1;
-    if (!S) return {};
-    switch (sqlite3_column_type(S, i)) {
-    case SQLITE_NULL: return {};
-    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(S, i));
-    case SQLITE_FLOAT: {
+    const TZeile* Z = nullptr;
+    const TZeile::TWert* W = D->Wert(Position, Z);
+    if (!W || W->Typ == SQLITE_NULL) return {};
+    if (W->Typ == SQLITE_INTEGER) return std::to_string(W->Ganz);
+    if (W->Typ == SQLITE_FLOAT) {
         char Puffer[32];
-        std::snprintf(Puffer, sizeof Puffer, "%.15g", sqlite3_column_double(S, i));
+        std::snprintf(Puffer, sizeof Puffer, "%.15g", W->Zahl);
         return Puffer;
     }
-    default: {
-        std::string T = SpaltenText(S, i);
-        T.erase(T.find_last_not_of(' ') + 1);
-        return T;
-    }
-    }
+    const std::string_view T = Z->Text(*W);
+    return std::string(T.substr(0, T.find_last_not_of(' ') + 1));
 }
 
 std::string TAdsTable::FieldByNameAsString(const std::string& Spalte) const {
