@@ -108,7 +108,7 @@ TEST_F(Testvokabular, SpaltenUndIndizesJederTabelle) {
         {"sonderform.adt",
          {"vokabel_id", "form_id", "form"},
          {"form|form|NOCASE", "form_id;vokabel_id|form_id|BINARY", "form_id;vokabel_id|vokabel_id|BINARY"}},
-        {"stamm.adt", {"vokabel_id", "stamm"}, {"stamm|stamm|NOCASE"}},
+        {"stamm.adt", {"vokabel_id", "stamm"}, {"stamm|stamm|NOCASE", "stamm|vokabel_id|BINARY"}},
     };
     for (const TErwartet& E : TABELLEN) {
         const auto T = Oeffne(E.Datei);

@@ -136,9 +136,12 @@ const TTabellenbau TABELLEN[] = {
          for (const auto& Z : T.Sonderform) E.Zeile(Z.VokabelID, Z.FormID, Z.Form);
      },
      false},
+    // The stems index holds the entry id as well, so that a walk over a stem
+    // reads the index alone. The rows go in entry by entry, so that equal
+    // stems keep the order of their rows.
     {"stamm.adt",
      {R"(CREATE TABLE "daten" ("vokabel_id" INTEGER NOT NULL, "stamm" TEXT NOT NULL))",
-      R"(CREATE INDEX "stamm" ON "daten" ("stamm" COLLATE NOCASE))"},
+      R"(CREATE INDEX "stamm" ON "daten" ("stamm" COLLATE NOCASE, "vokabel_id"))"},
      "INSERT INTO \"daten\" VALUES (?1, ?2)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
          for (const auto& Z : T.Stamm) E.Zeile(Z.VokabelID, Z.Stamm);
