@@ -28,7 +28,6 @@ struct TFreigabe {
 };
 using TDb = std::unique_ptr<sqlite3, TFreigabe>;
 using TStmt = std::unique_ptr<sqlite3_stmt, TFreigabe>;
-using TRowids = std::vector<sqlite3_int64>; // the rows of a view, in its order
 
 // The values of one row as SQLite gave them: per column its type and its
 // number, or where its bytes (text or blob) lie in Bytes.
@@ -43,6 +42,7 @@ struct TZeile {
     std::string Bytes;
     std::string_view Text(const TWert& W) const { return std::string_view(Bytes).substr(W.Anfang, W.Laenge); }
 };
+using TListe = std::vector<const TZeile*>; // the rows of a view, in its order
 
 std::string SpaltenText(sqlite3_stmt* S, int i) {
     const auto* T = static_cast<const char*>(sqlite3_column_blob(S, i));
@@ -136,9 +136,9 @@ struct TAdsTable::TDaten {
         TStmt Alle;                      // every row in index order
         TStmt Bereich;                   // the rows whose first field lies between ?1 and ?2
         std::vector<TStmt> Suchen;       // [k - 1]: the first row whose first k fields equal ?1 .. ?k
-        std::optional<TRowids> AlleZeilen;
-        std::unordered_map<std::string, TRowids> Bereiche;                     // by the restriction's bounds
-        std::unordered_map<std::string, std::optional<sqlite3_int64>> Gesucht; // by the seek's key
+        std::optional<TListe> AlleZeilen;
+        std::unordered_map<std::string, TListe> Bereiche;         // by the restriction's bounds
+        std::unordered_map<std::string, const TZeile*> Gesucht;   // by the seek's key; nullptr: none
     };
     // An order of the rows: an index (none: the stored order), restricted or not.
     struct TSicht {
@@ -158,10 +158,10 @@ struct TAdsTable::TDaten {
     std::vector<std::string> Spalten;
     std::vector<TIndex> Indizes;
     TStmt Gespeichert; // every row in stored order
-    std::optional<TRowids> GespeicherteZeilen;
+    std::optional<TListe> GespeicherteZeilen;
     std::unordered_map<sqlite3_int64, TZeile> Zeilen;
     std::size_t Grenze = 0; // keys per list at the most: the span of the row ids
-    TRowids Ueberzaehlig;   // a restriction for which its list has no room
+    TListe Ueberzaehlig;    // a restriction for which its list has no room
 
     TSicht Aktuell;
     std::string ScopeBeginn, ScopeSchluss; // as given
@@ -169,10 +169,9 @@ struct TAdsTable::TDaten {
     // While Ausstehend is set, the current row is the first row of that view,
     // not looked up yet, and the fields below wait for it.
     std::optional<TSicht> Ausstehend;
-    const TRowids* Liste = nullptr; // of the current view, once read
+    const TListe* Liste = nullptr;  // of the current view, once read
     std::size_t Stelle = UNBEKANNT; // of the current row in Liste
-    bool HatZeile = false;
-    sqlite3_int64 Rowid = 0;
+    const TZeile* Zeile = nullptr;  // the current row
     bool AmEnde = true;
 
     void Leeren() { *this = TDaten(*T); }
@@ -205,12 +204,11 @@ struct TAdsTable::TDaten {
         sqlite3_bind_text(S, Stelle, Text.data(), static_cast<int>(Text.size()), SQLITE_STATIC);
     }
 
-    // S stands on a row: keeps its values, the first time, and gives its row id.
-    sqlite3_int64 Merke(sqlite3_stmt* S) {
-        const sqlite3_int64 R = sqlite3_column_int64(S, 0);
-        auto [Platz, Neu] = Zeilen.try_emplace(R);
-        if (!Neu) return R;
+    // S stands on a row: keeps its values, the first time.
+    const TZeile* Merke(sqlite3_stmt* S) {
+        auto [Platz, Neu] = Zeilen.try_emplace(sqlite3_column_int64(S, 0));
         TZeile& Z = Platz->second;
+        if (!Neu) return &Z;
         Z.Werte.resize(Spalten.size());
         for (std::size_t i = 0; i < Z.Werte.size(); ++i) {
             TZeile::TWert& W = Z.Werte[i];
@@ -225,13 +223,13 @@ struct TAdsTable::TDaten {
                 if (B) Z.Bytes.append(B, W.Laenge);
             }
         }
-        return R;
+        return &Z;
     }
 
     // The rows of a view in its order; a restricted view is the current one.
-    const TRowids& Zeilenliste(const TSicht& V) {
+    const TListe& Zeilenliste(const TSicht& V) {
         TIndex* I = V.Index;
-        std::optional<TRowids>* Ganz = !I ? &GespeicherteZeilen : V.Eingeschraenkt ? nullptr : &I->AlleZeilen;
+        std::optional<TListe>* Ganz = !I ? &GespeicherteZeilen : V.Eingeschraenkt ? nullptr : &I->AlleZeilen;
         if (Ganz && *Ganz) return **Ganz;
         const std::string Schluessel = Ganz ? std::string() : std::to_string(Von.size()) + ':' + Von + Bis;
         if (!Ganz) {
@@ -244,22 +242,21 @@ struct TAdsTable::TDaten {
             BindeText(S, 1, Von);
             BindeText(S, 2, Bis);
         }
-        TRowids L;
+        TListe L;
         while (Schritt(S)) L.push_back(Merke(S));
         if (Ganz) return Ganz->emplace(std::move(L));
         if (I->Bereiche.size() < Grenze) return I->Bereiche.emplace(Schluessel, std::move(L)).first->second;
         return Ueberzaehlig = std::move(L);
     }
-    const TRowids& AktuelleListe() {
+    const TListe& AktuelleListe() {
         if (!Liste) Liste = &Zeilenliste(Aktuell);
         return *Liste;
     }
 
-    // The row R becomes current.
-    void Steht(sqlite3_int64 R) {
+    // The row Z becomes current.
+    void Steht(const TZeile* Z) {
         Ausstehend.reset();
-        HatZeile = true;
-        Rowid = R;
+        Zeile = Z;
         AmEnde = false;
         Stelle = UNBEKANNT;
     }
@@ -269,20 +266,19 @@ struct TAdsTable::TDaten {
         if (!Ausstehend) return;
         const TSicht V = *Ausstehend;
         Ausstehend.reset();
-        const TRowids& L = V == Aktuell ? AktuelleListe() : Zeilenliste(V);
-        HatZeile = !L.empty();
+        const TListe& L = V == Aktuell ? AktuelleListe() : Zeilenliste(V);
+        Zeile = L.empty() ? nullptr : L.front();
         AmEnde = L.empty();
-        if (HatZeile) Rowid = L.front();
         Stelle = V == Aktuell ? 0 : UNBEKANNT;
     }
 
     void Naechste() {
         Loesen();
         if (AmEnde) return;
-        const TRowids& L = AktuelleListe();
+        const TListe& L = AktuelleListe();
         // After a seek or a change of the view, the walk goes on from the current row.
-        if (Stelle == UNBEKANNT) Stelle = static_cast<std::size_t>(std::find(L.begin(), L.end(), Rowid) - L.begin());
-        if (++Stelle < L.size()) Rowid = L[Stelle];
+        if (Stelle == UNBEKANNT) Stelle = static_cast<std::size_t>(std::find(L.begin(), L.end(), Zeile) - L.begin());
+        if (++Stelle < L.size()) Zeile = L[Stelle];
         else AmEnde = true;
     }
 
@@ -294,21 +290,19 @@ struct TAdsTable::TDaten {
         Liste = nullptr;
         Stelle = UNBEKANNT;
         if (Ausstehend) return;
-        if (HatZeile) AmEnde = false;
+        if (Zeile) AmEnde = false;
         else Ausstehend = Aktuell;
     }
 
     // The value in the column of the current row; nullptr when there is no row.
-    const TZeile::TWert* Wert(int Position, const TZeile*& Zeile) {
+    const TZeile::TWert* Wert(int Position) {
         PruefeLesbar();
         if (Position < 0 || static_cast<std::size_t>(Position) >= Spalten.size()) {
             Fehler(*T, "column " + std::to_string(Position) + " does not exist in " + T->TableName + " (it has " +
                            std::to_string(Spalten.size()) + " columns)");
         }
         Loesen();
-        if (!HatZeile) return nullptr;
-        Zeile = &Zeilen.at(Rowid);
-        return &Zeile->Werte[static_cast<std::size_t>(Position)];
+        return Zeile ? &Zeile->Werte[static_cast<std::size_t>(Position)] : nullptr;
     }
 
     void Vorbereiten(TDb Neu);
@@ -546,7 +540,7 @@ bool TAdsTable::FindKey(const std::vector<TSchluesselwert>& Werte) {
         const auto* G = std::get_if<std::int64_t>(&W);
         Schluessel += G ? 'i' + std::to_string(*G) + ';' : 't' + std::to_string(std::get<std::string>(W).size()) + ':' + std::get<std::string>(W);
     }
-    std::optional<sqlite3_int64> Zeile;
+    const TZeile* Zeile = nullptr;
     if (const auto Bekannt = I.Gesucht.find(Schluessel); Bekannt != I.Gesucht.end()) {
         Zeile = Bekannt->second;
     } else {
@@ -564,10 +558,10 @@ bool TAdsTable::FindKey(const std::vector<TSchluesselwert>& Werte) {
     if (!Zeile) return false;
     // Within a restriction: the rows with the key all lie in it or all outside it.
     if (D->Aktuell.Eingeschraenkt) {
-        const TRowids& L = D->AktuelleListe();
-        if (std::find(L.begin(), L.end(), *Zeile) == L.end()) return false;
+        const TListe& L = D->AktuelleListe();
+        if (std::find(L.begin(), L.end(), Zeile) == L.end()) return false;
     }
-    D->Steht(*Zeile);
+    D->Steht(Zeile);
     return true;
 }
 
@@ -588,8 +582,7 @@ bool TAdsTable::Eof() const {
 }
 
 std::int32_t TAdsTable::FieldAsInteger(int Position) const {
-    const TZeile* Z = nullptr;
-    const TZeile::TWert* W = D->Wert(Position, Z);
+    const TZeile::TWert* W = D->Wert(Position);
     double Wert = 0;
     if (!W || W->Typ == SQLITE_NULL) return 0;
     if (W->Typ == SQLITE_INTEGER) {
@@ -600,7 +593,7 @@ std::int32_t TAdsTable::FieldAsInteger(int Position) const {
     } else if (W->Typ == SQLITE_FLOAT) {
         Wert = W->Zahl;
     } else {
-        const std::string_view T = Z->Text(*W);
+        const std::string_view T = D->Zeile->Text(*W);
         if (T.find_first_not_of(' ') == std::string_view::npos) return 0;
         if (!AlsZahl(T, Wert)) Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is not an integer");
     }
@@ -613,8 +606,7 @@ std::int32_t TAdsTable::FieldAsInteger(int Position) const {
 }
 
 std::string TAdsTable::FieldAsString(int Position) const {
-    const TZeile* Z = nullptr;
-    const TZeile::TWert* W = D->Wert(Position, Z);
+    const TZeile::TWert* W = D->Wert(Position);
     if (!W || W->Typ == SQLITE_NULL) return {};
     if (W->Typ == SQLITE_INTEGER) return std::to_string(W->Ganz);
     if (W->Typ == SQLITE_FLOAT) {
@@ -622,7 +614,7 @@ std::string TAdsTable::FieldAsString(int Position) const {
         std::snprintf(Puffer, sizeof Puffer, "%.15g", W->Zahl);
         return Puffer;
     }
-    const std::string_view T = Z->Text(*W);
+    const std::string_view T = D->Zeile->Text(*W);
     return std::string(T.substr(0, T.find_last_not_of(' ') + 1));
 }
 
