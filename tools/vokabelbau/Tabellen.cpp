@@ -101,10 +101,12 @@ const TTabellenbau TABELLEN[] = {
          for (const auto& Z : T.Bedeutung) E.Zeile(Z.ID, Z.Bedeutung);
      },
      false},
+    // The links index holds every column, so that a walk over an entry's
+    // links reads the index alone; they come in the order of their meanings.
     {"vok_bed.adt",
      {R"(CREATE TABLE "daten" ("vokabel_id" INTEGER NOT NULL, "bedeutung_id" INTEGER NOT NULL,
          "gruppe" INTEGER NOT NULL, "position" INTEGER NOT NULL, "zusatz" TEXT NOT NULL))",
-      R"(CREATE INDEX "VOKABEL_ID" ON "daten" ("vokabel_id"))"},
+      R"(CREATE INDEX "VOKABEL_ID" ON "daten" ("vokabel_id", "bedeutung_id", "gruppe", "position", "zusatz"))"},
      "INSERT INTO \"daten\" VALUES (?1, ?2, ?3, ?4, ?5)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
          for (const auto& Z : T.VokBed) E.Zeile(Z.VokabelID, Z.BedeutungID, Z.Gruppe, Z.Position, Z.Zusatz);
