@@ -12,6 +12,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -19,8 +20,7 @@
 namespace {
 
 constexpr std::size_t SCOPE_HOECHSTLAENGE = 4082;
-constexpr char SQLITE_KOPF[] = "SQLite format 3";
-constexpr std::size_t KOPF_LAENGE = sizeof SQLITE_KOPF; // tells a sealed file from an SQLite file
+constexpr char SQLITE_KOPF[] = "SQLite format 3"; // with its closing zero, 16 bytes
 
 struct TFreigabe {
     void operator()(sqlite3* Db) const { sqlite3_close_v2(Db); }
@@ -42,7 +42,7 @@ struct TZeile {
     std::string Bytes;
     std::string_view Text(const TWert& W) const { return std::string_view(Bytes).substr(W.Anfang, W.Laenge); }
 };
-using TListe = std::vector<const TZeile*>; // the rows of a view, in its order
+using TListe = std::vector<const TZeile*>; // rows in the order a statement gave them
 
 std::string SpaltenText(sqlite3_stmt* S, int i) {
     const auto* T = static_cast<const char*>(sqlite3_column_blob(S, i));
@@ -53,11 +53,10 @@ std::string SpaltenText(sqlite3_stmt* S, int i) {
 bool AlsZahl(std::string_view T, double& Zahl) {
     const std::size_t Anfang = T.find_first_not_of(' ');
     T = T.substr(Anfang, T.find_last_not_of(' ') + 1 - Anfang);
-    if (!T.empty() && T.front() == '+') T.remove_prefix(1);
+    if (T.front() == '+') T.remove_prefix(1);
     const char* Ende = T.data() + T.size();
     std::int64_t Ganz = 0;
-    const auto G = std::from_chars(T.data(), Ende, Ganz);
-    if (!T.empty() && G.ec == std::errc() && G.ptr == Ende) {
+    if (const auto G = std::from_chars(T.data(), Ende, Ganz); !T.empty() && G.ec == std::errc() && G.ptr == Ende) {
         Zahl = static_cast<double>(Ganz);
         return true;
     }
@@ -80,12 +79,12 @@ std::string UnveraenderlicheDatei(const std::string& Pfad) {
     std::string U = "file:";
     char Hex[4];
     for (char c : Pfad) {
-        if (c == '%' || c == '?' || c == '#') {
-            std::snprintf(Hex, sizeof Hex, "%%%02X", static_cast<unsigned char>(c));
-            U += Hex;
-        } else {
+        if (c != '%' && c != '?' && c != '#') {
             U += c;
+            continue;
         }
+        std::snprintf(Hex, sizeof Hex, "%%%02X", static_cast<unsigned char>(c));
+        U += Hex;
     }
     return U + "?immutable=1";
 }
@@ -98,13 +97,8 @@ void Einrichten() {
     (void)Ergebnis;
 }
 
-bool IstOrdner(const std::string& Pfad) {
-    struct stat Info {};
-    return ::stat(Pfad.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
-}
-
-bool BeginntWieSqlite(const std::vector<unsigned char>& Bytes) {
-    return Bytes.size() >= sizeof SQLITE_KOPF && std::memcmp(Bytes.data(), SQLITE_KOPF, sizeof SQLITE_KOPF) == 0;
+bool BeginntWieSqlite(const unsigned char* Bytes, std::size_t Laenge) {
+    return Laenge >= sizeof SQLITE_KOPF && std::memcmp(Bytes, SQLITE_KOPF, sizeof SQLITE_KOPF) == 0;
 }
 
 [[noreturn]] void Fehler(const TAdsTable& T, const std::string& Text) {
@@ -114,33 +108,31 @@ bool BeginntWieSqlite(const std::vector<unsigned char>& Bytes) {
 } // namespace
 
 void TAdsConnection::SetIsConnected(bool Wert) {
-    if (Wert && !IstOrdner(ConnectPath)) {
+    struct stat Info {};
+    if (Wert && !(::stat(ConnectPath.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode))) {
         throw EADSDatabaseError("The data folder was not found: \"" + ConnectPath + "\"");
     }
     Verbunden = Wert;
 }
 
 // ---------------------------------------------------------------------------
-// Every walk, restriction and seek is a prepared statement over the table's
-// own SQLite indexes and collations, prepared when the table opens. What a
-// statement read is kept, since the files never change: a view (an index,
-// restricted or not) is read in one run as the list of its row ids, a seek's
-// answer by its key, and every row read by its row id. The lists of keys hold
-// at most as many keys as the table has rows. The cursor is a row id and its
-// place in the current view's list.
+// Every walk, restriction and seek is a statement over the table's own SQLite
+// indexes and collations, prepared when the table opens. The files never
+// change while they are open, so what a statement run read is kept: the rows
+// by their row id, and the rows each run gave by the statement and its bound
+// values, for at most as many runs as the table has rows. A view (an order,
+// restricted or not) is read in one run; the cursor is its current row and
+// that row's place in the view.
 
 struct TAdsTable::TDaten {
     struct TIndex {
-        std::string Name;
-        std::vector<std::string> Felder; // "column" COLLATE x
-        TStmt Alle;                      // every row in index order
+        std::string Name;                // "" for the stored order
+        std::vector<std::string> Felder; // "column" COLLATE x; none for the stored order
+        TStmt Alle;                      // every row in this order
         TStmt Bereich;                   // the rows whose first field lies between ?1 and ?2
-        std::vector<TStmt> Suchen;       // [k - 1]: the first row whose first k fields equal ?1 .. ?k
-        std::optional<TListe> AlleZeilen;
-        std::unordered_map<std::string, TListe> Bereiche;         // by the restriction's bounds
-        std::unordered_map<std::string, const TZeile*> Gesucht;   // by the seek's key; nullptr: none
+        std::vector<TStmt> Gleich;       // [k - 1]: the rows whose first k fields equal ?1 .. ?k
     };
-    // An order of the rows: an index (none: the stored order), restricted or not.
+    // An order of the rows, restricted or not.
     struct TSicht {
         TIndex* Index = nullptr;
         bool Eingeschraenkt = false;
@@ -156,20 +148,19 @@ struct TAdsTable::TDaten {
     std::string Abgewiesen;                // why the password given did not open it
     std::vector<unsigned char> Versiegelt; // the sealed file until then
     std::vector<std::string> Spalten;
-    std::vector<TIndex> Indizes;
-    TStmt Gespeichert; // every row in stored order
-    std::optional<TListe> GespeicherteZeilen;
+    std::vector<TIndex> Indizes; // [0]: the stored order
     std::unordered_map<sqlite3_int64, TZeile> Zeilen;
-    std::size_t Grenze = 0; // keys per list at the most: the span of the row ids
-    TListe Ueberzaehlig;    // a restriction for which its list has no room
+    std::unordered_map<std::string, TListe> Gelesen; // by statement and values
+    std::size_t Grenze = 0;                          // runs kept at the most: the span of the row ids
 
     TSicht Aktuell;
-    std::string ScopeBeginn, ScopeSchluss; // as given
-    std::string Von, Bis;                  // of the active restriction
+    std::string ScopeBeginn, ScopeSchluss;  // as given
+    std::vector<TSchluesselwert> Schranken; // of the active restriction: its key, or its first and last key
     // While Ausstehend is set, the current row is the first row of that view,
     // not looked up yet, and the fields below wait for it.
     std::optional<TSicht> Ausstehend;
-    const TListe* Liste = nullptr;  // of the current view, once read
+    const TListe* Liste = nullptr; // of the current view, once read
+    TListe EigeneListe;            // the current view's, when no more runs are kept
     std::size_t Stelle = UNBEKANNT; // of the current row in Liste
     const TZeile* Zeile = nullptr;  // the current row
     bool AmEnde = true;
@@ -180,11 +171,12 @@ struct TAdsTable::TDaten {
         Fehler(*T, "the file " + T->TableName + " is not a readable table (" + Text + ")");
     }
     void PruefeLesbar() const {
+        if (Offen && !Gesperrt) return;
         if (!Offen) Fehler(*T, "the table " + (T->TableName.empty() ? std::string("(no name)") : T->TableName) + " is not open");
-        if (Gesperrt && !Abgewiesen.empty())
+        if (!Abgewiesen.empty())
             Fehler(*T, "the table " + T->TableName + " is encrypted and the password given did not open it (" +
                            Abgewiesen + ")");
-        if (Gesperrt) Fehler(*T, "the table " + T->TableName + " is encrypted; no password given");
+        Fehler(*T, "the table " + T->TableName + " is encrypted; no password given");
     }
 
     TStmt Bereite(const std::string& Sql) const {
@@ -200,9 +192,6 @@ struct TAdsTable::TDaten {
         if (R != SQLITE_ROW && R != SQLITE_DONE) Unlesbar(sqlite3_errmsg(Db.get()));
         return R == SQLITE_ROW;
     }
-    static void BindeText(sqlite3_stmt* S, int Stelle, const std::string& Text) {
-        sqlite3_bind_text(S, Stelle, Text.data(), static_cast<int>(Text.size()), SQLITE_STATIC);
-    }
 
     // S stands on a row: keeps its values, the first time.
     const TZeile* Merke(sqlite3_stmt* S) {
@@ -211,45 +200,61 @@ struct TAdsTable::TDaten {
         if (!Neu) return &Z;
         Z.Werte.resize(Spalten.size());
         for (std::size_t i = 0; i < Z.Werte.size(); ++i) {
-            TZeile::TWert& W = Z.Werte[i];
             const int Spalte = static_cast<int>(i + 1);
+            TZeile::TWert& W = Z.Werte[i];
             W.Typ = sqlite3_column_type(S, Spalte);
             if (W.Typ == SQLITE_INTEGER) W.Ganz = sqlite3_column_int64(S, Spalte);
             if (W.Typ == SQLITE_FLOAT) W.Zahl = sqlite3_column_double(S, Spalte);
-            if (W.Typ == SQLITE_TEXT || W.Typ == SQLITE_BLOB) {
-                const auto* B = static_cast<const char*>(sqlite3_column_blob(S, Spalte));
-                W.Anfang = Z.Bytes.size();
-                W.Laenge = static_cast<std::size_t>(sqlite3_column_bytes(S, Spalte));
-                if (B) Z.Bytes.append(B, W.Laenge);
-            }
+            if (W.Typ == SQLITE_TEXT || W.Typ == SQLITE_BLOB) W.Laenge = static_cast<std::size_t>(sqlite3_column_bytes(S, Spalte));
+            W.Anfang = i ? Z.Werte[i - 1].Anfang + Z.Werte[i - 1].Laenge : 0;
+        }
+        Z.Bytes.reserve(Z.Werte.back().Anfang + Z.Werte.back().Laenge);
+        for (std::size_t i = 0; i < Z.Werte.size(); ++i) {
+            if (Z.Werte[i].Laenge) Z.Bytes.append(static_cast<const char*>(sqlite3_column_blob(S, static_cast<int>(i + 1))), Z.Werte[i].Laenge);
         }
         return &Z;
     }
 
-    // The rows of a view in its order; a restricted view is the current one.
-    const TListe& Zeilenliste(const TSicht& V) {
-        TIndex* I = V.Index;
-        std::optional<TListe>* Ganz = !I ? &GespeicherteZeilen : V.Eingeschraenkt ? nullptr : &I->AlleZeilen;
-        if (Ganz && *Ganz) return **Ganz;
-        const std::string Schluessel = Ganz ? std::string() : std::to_string(Von.size()) + ':' + Von + Bis;
-        if (!Ganz) {
-            const auto Bekannt = I->Bereiche.find(Schluessel);
-            if (Bekannt != I->Bereiche.end()) return Bekannt->second;
+    // The rows that a statement of the index I gives for the values (Art:
+    // 'A' every row, 'B' a range, 'G' equal keys), only the first for a seek,
+    // as its first run with them read them; Platz takes them when no more
+    // runs are kept.
+    const TListe& Lauf(std::size_t I, char Art, std::span<const TSchluesselwert> Werte, bool Suche, TListe& Platz) {
+        char Zahl[24];
+        std::string Schluessel(Zahl, std::to_chars(Zahl, Zahl + sizeof Zahl, I).ptr);
+        Schluessel += Art;
+        Schluessel += Suche ? '1' : '*';
+        for (const TSchluesselwert& W : Werte) {
+            const auto* Text = std::get_if<std::string>(&W);
+            const std::int64_t Zahlwert = Text ? static_cast<std::int64_t>(Text->size()) : std::get<std::int64_t>(W);
+            Schluessel += Text ? 't' : 'i';
+            Schluessel.append(Zahl, std::to_chars(Zahl, Zahl + sizeof Zahl, Zahlwert).ptr) += ':';
+            if (Text) Schluessel += *Text;
         }
-        sqlite3_stmt* S = !I ? Gespeichert.get() : Ganz ? I->Alle.get() : I->Bereich.get();
+        if (const auto Bekannt = Gelesen.find(Schluessel); Bekannt != Gelesen.end()) return Bekannt->second;
+        sqlite3_stmt* S = Art == 'A' ? Indizes[I].Alle.get() : Art == 'B' ? Indizes[I].Bereich.get() : Indizes[I].Gleich[Werte.size() - 1].get();
         sqlite3_reset(S);
-        if (!Ganz) {
-            BindeText(S, 1, Von);
-            BindeText(S, 2, Bis);
+        for (std::size_t k = 0; k < Werte.size(); ++k) {
+            const int Stelle = static_cast<int>(k + 1);
+            if (const auto* G = std::get_if<std::int64_t>(&Werte[k])) sqlite3_bind_int64(S, Stelle, *G);
+            else sqlite3_bind_text(S, Stelle, std::get<std::string>(Werte[k]).data(),
+                                   static_cast<int>(std::get<std::string>(Werte[k]).size()), SQLITE_STATIC);
         }
         TListe L;
-        while (Schritt(S)) L.push_back(Merke(S));
-        if (Ganz) return Ganz->emplace(std::move(L));
-        if (I->Bereiche.size() < Grenze) return I->Bereiche.emplace(Schluessel, std::move(L)).first->second;
-        return Ueberzaehlig = std::move(L);
+        while ((!Suche || L.empty()) && Schritt(S)) L.push_back(Merke(S));
+        sqlite3_reset(S);
+        if (Gelesen.size() < Grenze) return Gelesen.emplace(std::move(Schluessel), std::move(L)).first->second;
+        return Platz = std::move(L);
+    }
+
+    // The rows of a view in its order; a restricted view is the current one.
+    const TListe& Zeilenliste(const TSicht& V, TListe& Platz) {
+        const std::size_t I = static_cast<std::size_t>(V.Index - Indizes.data());
+        if (!V.Eingeschraenkt) return Lauf(I, 'A', {}, false, Platz);
+        return Lauf(I, Schranken.size() == 1 ? 'G' : 'B', Schranken, false, Platz);
     }
     const TListe& AktuelleListe() {
-        if (!Liste) Liste = &Zeilenliste(Aktuell);
+        if (!Liste) Liste = &Zeilenliste(Aktuell, EigeneListe);
         return *Liste;
     }
 
@@ -266,7 +271,8 @@ struct TAdsTable::TDaten {
         if (!Ausstehend) return;
         const TSicht V = *Ausstehend;
         Ausstehend.reset();
-        const TListe& L = V == Aktuell ? AktuelleListe() : Zeilenliste(V);
+        TListe Platz;
+        const TListe& L = V == Aktuell ? AktuelleListe() : Zeilenliste(V, Platz);
         Zeile = L.empty() ? nullptr : L.front();
         AmEnde = L.empty();
         Stelle = V == Aktuell ? 0 : UNBEKANNT;
@@ -282,8 +288,8 @@ struct TAdsTable::TDaten {
         else AmEnde = true;
     }
 
-    // A new view (index, no restriction); the current row stays, and without
-    // one the first row of the new order becomes current.
+    // A new view (an order, not restricted); the current row stays, and
+    // without one the first row of the new order becomes current.
     void Sicht(TIndex* Neu) {
         if (Ausstehend && Ausstehend->Eingeschraenkt) Loesen(); // is the restriction empty?
         Aktuell = {Neu, false};
@@ -307,15 +313,33 @@ struct TAdsTable::TDaten {
 
     void Vorbereiten(TDb Neu);
     void Pruefen();
-    void LiesSpalten();
-    void LiesIndizes();
 };
+
+// Takes the opened database and checks its shape; the first row in stored
+// order becomes current. A refused file leaves the table closed.
+void TAdsTable::TDaten::Vorbereiten(TDb Neu) {
+    Leeren();
+    Db = std::move(Neu);
+    try {
+        Pruefen();
+    } catch (...) {
+        Leeren();
+        throw;
+    }
+    Offen = true;
+    Aktuell.Index = &Indizes.front();
+    Ausstehend = Aktuell;
+}
 
 // The shapes the vocabulary builder writes: a rowid table "daten" of INTEGER
 // and TEXT columns (a column without a type is read as it stands), indexes on
 // plain columns, ascending, with the collation BINARY or NOCASE. Any other
 // shape is refused.
-void TAdsTable::TDaten::LiesSpalten() {
+void TAdsTable::TDaten::Pruefen() {
+    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     TStmt Art = Bereite("SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = 'daten' COLLATE NOCASE");
     if (!Schritt(Art.get())) Unlesbar("it holds no table \"daten\"");
     const std::string Typ = SpaltenText(Art.get(), 0);
@@ -331,10 +355,9 @@ void TAdsTable::TDaten::LiesSpalten() {
                      "; the tables of this program hold INTEGER and TEXT columns");
         }
     }
-}
 
-void TAdsTable::TDaten::LiesIndizes() {
     const std::string Auswahl = "SELECT _rowid_, * FROM \"daten\"";
+    Indizes.emplace_back().Alle = Bereite(Auswahl + " ORDER BY _rowid_");
     TStmt Liste = Bereite("SELECT name, partial FROM pragma_index_list('daten') ORDER BY seq");
     TStmt Felder = Bereite("SELECT cid, \"desc\", coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno");
     while (Schritt(Liste.get())) {
@@ -344,7 +367,7 @@ void TAdsTable::TDaten::LiesIndizes() {
         if (sqlite3_column_int(Liste.get(), 1) != 0) Unlesbar(Name + " is partial");
         sqlite3_reset(Felder.get());
         sqlite3_bind_text(Felder.get(), 1, I.Name.c_str(), -1, SQLITE_TRANSIENT);
-        std::string Ordnung, Gleichheit;
+        std::string Ordnung;
         while (Schritt(Felder.get())) {
             const int Spalte = sqlite3_column_int(Felder.get(), 0);
             if (Spalte < 0 || static_cast<std::size_t>(Spalte) >= Spalten.size()) Unlesbar(Name + " is built on an expression");
@@ -355,40 +378,19 @@ void TAdsTable::TDaten::LiesIndizes() {
             }
             const std::string Feld = Bezeichner(Spalten[static_cast<std::size_t>(Spalte)]) + " COLLATE " + Kollation;
             Ordnung += (I.Felder.empty() ? "" : ", ") + Feld;
-            Gleichheit += (I.Felder.empty() ? "" : " AND ") + Feld + " = ?" + std::to_string(I.Felder.size() + 1);
             I.Felder.push_back(Feld);
-            I.Suchen.push_back(Bereite(Auswahl + " WHERE " + Gleichheit + " ORDER BY " + Ordnung + ", _rowid_ LIMIT 1"));
         }
         if (I.Felder.empty()) Unlesbar(Name + " has no columns");
+        // SQLite takes the index for these, or the row ids when it is on the INTEGER PRIMARY KEY.
+        std::string Gleichheit;
+        for (std::size_t k = 0; k < I.Felder.size(); ++k) {
+            Gleichheit += (k == 0 ? " WHERE " : " AND ") + I.Felder[k] + " = ?" + std::to_string(k + 1);
+            I.Gleich.push_back(Bereite(Auswahl + Gleichheit + " ORDER BY " + Ordnung + ", _rowid_"));
+        }
         const std::string Nach = Auswahl + " INDEXED BY " + Bezeichner(I.Name);
         I.Alle = Bereite(Nach + " ORDER BY " + Ordnung);
         I.Bereich = Bereite(Nach + " WHERE " + I.Felder[0] + " >= ?1 AND " + I.Felder[0] + " <= ?2 ORDER BY " + Ordnung);
     }
-    Gespeichert = Bereite(Auswahl + " ORDER BY _rowid_");
-}
-
-// Takes the opened database: checks its shape, and the first row in stored
-// order becomes current. A refused file leaves the table closed.
-void TAdsTable::TDaten::Vorbereiten(TDb Neu) {
-    Leeren();
-    Db = std::move(Neu);
-    try {
-        Pruefen();
-    } catch (...) {
-        Leeren();
-        throw;
-    }
-    Offen = true;
-    Ausstehend = Aktuell;
-}
-
-void TAdsTable::TDaten::Pruefen() {
-    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    LiesSpalten();
-    LiesIndizes();
     TStmt Spanne = Bereite("SELECT (SELECT max(_rowid_) FROM \"daten\") - (SELECT min(_rowid_) FROM \"daten\") + 1");
     if (Schritt(Spanne.get())) Grenze = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(Spanne.get(), 0), 0));
     // One read transaction for the table's lifetime instead of one per statement.
@@ -410,24 +412,24 @@ void TAdsTable::Open() {
     std::string Pfad = Verbindung->ConnectPath;
     if (!Pfad.empty() && Pfad.back() != '/') Pfad += '/';
     Pfad += TableName;
-    std::ifstream Ein(Pfad, std::ios::binary);
+    std::ifstream Ein(Pfad, std::ios::binary | std::ios::ate);
     if (!Ein) Fehler(*this, "the table file was not found: \"" + Pfad + "\"");
-    std::vector<unsigned char> Kopf(KOPF_LAENGE);
-    Ein.read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Kopf.size()));
-    Kopf.resize(static_cast<std::size_t>(Ein.gcount()));
+    std::vector<unsigned char> Kopf(std::min<std::size_t>(static_cast<std::size_t>(Ein.tellg()), sizeof SQLITE_KOPF));
+    Ein.seekg(0).read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Kopf.size()));
     if (Tabellenverschluesselung::IstVerschluesselt(Kopf)) {
-        Ein.clear();
-        Ein.seekg(0, std::ios::end);
-        Kopf.resize(static_cast<std::size_t>(Ein.tellg()));
-        Ein.seekg(0);
-        Ein.read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Kopf.size()));
-        if (!Ein) Fehler(*this, "the table file could not be read: \"" + Pfad + "\"");
+        // Read whole: it becomes readable once its password is given.
+        Kopf.resize(static_cast<std::size_t>(Ein.seekg(0, std::ios::end).tellg()));
+        if (!Ein.seekg(0).read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Kopf.size()))) {
+            Fehler(*this, "the table file could not be read: \"" + Pfad + "\"");
+        }
         D->Leeren();
         D->Offen = D->Gesperrt = true;
         D->Versiegelt = std::move(Kopf);
         return;
     }
-    if (!BeginntWieSqlite(Kopf)) Fehler(*this, "the file " + TableName + " is not a table of this program (unknown format)");
+    if (!BeginntWieSqlite(Kopf.data(), Kopf.size())) {
+        Fehler(*this, "the file " + TableName + " is not a table of this program (unknown format)");
+    }
     Einrichten();
     sqlite3* Roh = nullptr;
     const int R = sqlite3_open_v2(UnveraenderlicheDatei(Pfad).c_str(), &Roh,
@@ -449,30 +451,26 @@ void TAdsTable::AdsEnableEncryption(const std::string& Passwort) {
     sqlite3* Roh = nullptr;
     sqlite3_open_v2(":memory:", &Roh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     TDb Db(Roh);
-    const auto Unentschluesselt = [&](const std::runtime_error& F) {
-        D->Abgewiesen = F.what();
-        Fehler(*this, "the table " + TableName + " could not be decrypted: " + F.what());
+    unsigned char* Abbild = nullptr; // SQLite's own memory, which the database frees when it closes
+    const auto Abgewiesen = [&](const std::string& Grund, const std::string& Text) {
+        sqlite3_free(Abbild);
+        D->Abgewiesen = Grund;
+        Fehler(*this, Text);
     };
     std::size_t Laenge = 0;
     try {
         Laenge = Tabellenverschluesselung::Abbildlaenge(D->Versiegelt);
-    } catch (const std::runtime_error& F) {
-        Unentschluesselt(F);
-    }
-    // SQLite's own memory, which the database frees when it closes.
-    auto* Abbild = static_cast<unsigned char*>(Roh ? sqlite3_malloc64(std::max<std::size_t>(Laenge, 1)) : nullptr);
-    if (!Abbild) Fehler(*this, "out of memory while opening " + TableName);
-    try {
+        Abbild = static_cast<unsigned char*>(Roh ? sqlite3_malloc64(std::max<std::size_t>(Laenge, 1)) : nullptr);
+        if (!Abbild) Fehler(*this, "out of memory while opening " + TableName);
         Tabellenverschluesselung::EntschluesselnNach(D->Versiegelt, Passwort, Abbild);
+    } catch (const EADSDatabaseError&) {
+        throw;
     } catch (const std::runtime_error& F) {
-        sqlite3_free(Abbild);
-        Unentschluesselt(F);
+        Abgewiesen(F.what(), "the table " + TableName + " could not be decrypted: " + F.what());
     }
-    const std::vector<unsigned char> Kopf(Abbild, Abbild + std::min(Laenge, KOPF_LAENGE));
-    if (Laenge < 20 || !BeginntWieSqlite(Kopf)) {
-        sqlite3_free(Abbild);
-        D->Abgewiesen = "the decrypted content is no database";
-        D->Unlesbar(D->Abgewiesen);
+    if (Laenge < 20 || !BeginntWieSqlite(Abbild, Laenge)) {
+        const std::string Grund = "the decrypted content is no database";
+        Abgewiesen(Grund, "the file " + TableName + " is not a readable table (" + Grund + ")");
     }
     Abbild[18] = Abbild[19] = 1; // read the image as a rollback-journal database
     const auto Groesse = static_cast<sqlite3_int64>(Laenge);
@@ -485,11 +483,11 @@ void TAdsTable::AdsEnableEncryption(const std::string& Passwort) {
 
 void TAdsTable::SetIndexName(const std::string& Neu) {
     D->PruefeLesbar();
-    TDaten::TIndex* Gefunden = nullptr;
+    TDaten::TIndex* Gefunden = &D->Indizes.front();
     for (auto& I : D->Indizes) {
         if (!Neu.empty() && Gleich(I.Name, Neu.c_str())) Gefunden = &I;
     }
-    if (!Gefunden && !Neu.empty()) Fehler(*this, "the index \"" + Neu + "\" does not exist in " + TableName);
+    if (Gefunden->Name.empty() && !Neu.empty()) Fehler(*this, "the index \"" + Neu + "\" does not exist in " + TableName);
     D->Sicht(Gefunden);
 }
 
@@ -514,10 +512,10 @@ void TAdsTable::SetScoped(bool Wert) {
     D->PruefeLesbar();
     if (Wert == D->Aktuell.Eingeschraenkt) return;
     if (!Wert) return D->Sicht(D->Aktuell.Index);
-    if (!D->Aktuell.Index) Fehler(*this, "Cannot activate scope when there is no active index.");
+    if (D->Aktuell.Index->Felder.empty()) Fehler(*this, "Cannot activate scope when there is no active index.");
     D->Aktuell.Eingeschraenkt = true;
-    D->Von = D->ScopeBeginn;
-    D->Bis = D->ScopeSchluss;
+    D->Schranken.assign(1, D->ScopeBeginn);
+    if (D->ScopeSchluss != D->ScopeBeginn) D->Schranken.emplace_back(D->ScopeSchluss);
     D->Liste = nullptr;
     First();
 }
@@ -526,42 +524,20 @@ bool TAdsTable::Scoped() const { return D->Aktuell.Eingeschraenkt; }
 
 bool TAdsTable::FindKey(const std::vector<TSchluesselwert>& Werte) {
     D->PruefeLesbar();
-    if (!D->Aktuell.Index) Fehler(*this, "An index must be active to perform this operation. Set the IndexName property.");
     TDaten::TIndex& I = *D->Aktuell.Index;
+    if (I.Felder.empty()) Fehler(*this, "An index must be active to perform this operation. Set the IndexName property.");
     if (Werte.empty() || Werte.size() > I.Felder.size()) {
         Fehler(*this, "the index \"" + I.Name + "\" has " + std::to_string(I.Felder.size()) + " field(s); " +
                           std::to_string(Werte.size()) + " key value(s) were given");
     }
     // The first row in index order whose first fields equal the values.
-    // SQLite picks the way to it: the index, or the row ids when the index is
-    // on the table's INTEGER PRIMARY KEY.
-    std::string Schluessel;
-    for (const TSchluesselwert& W : Werte) {
-        const auto* G = std::get_if<std::int64_t>(&W);
-        Schluessel += G ? 'i' + std::to_string(*G) + ';' : 't' + std::to_string(std::get<std::string>(W).size()) + ':' + std::get<std::string>(W);
-    }
-    const TZeile* Zeile = nullptr;
-    if (const auto Bekannt = I.Gesucht.find(Schluessel); Bekannt != I.Gesucht.end()) {
-        Zeile = Bekannt->second;
-    } else {
-        sqlite3_stmt* S = I.Suchen[Werte.size() - 1].get();
-        sqlite3_reset(S);
-        for (std::size_t k = 0; k < Werte.size(); ++k) {
-            const int Stelle = static_cast<int>(k + 1);
-            if (const auto* G = std::get_if<std::int64_t>(&Werte[k])) sqlite3_bind_int64(S, Stelle, *G);
-            else TDaten::BindeText(S, Stelle, std::get<std::string>(Werte[k]));
-        }
-        if (D->Schritt(S)) Zeile = D->Merke(S);
-        sqlite3_reset(S);
-        if (I.Gesucht.size() < D->Grenze) I.Gesucht.emplace(std::move(Schluessel), Zeile);
-    }
-    if (!Zeile) return false;
+    TListe Platz;
+    const TListe& Gefunden = D->Lauf(static_cast<std::size_t>(&I - D->Indizes.data()), 'G', Werte, true, Platz);
+    if (Gefunden.empty()) return false;
     // Within a restriction: the rows with the key all lie in it or all outside it.
-    if (D->Aktuell.Eingeschraenkt) {
-        const TListe& L = D->AktuelleListe();
-        if (std::find(L.begin(), L.end(), Zeile) == L.end()) return false;
-    }
-    D->Steht(Zeile);
+    const TListe& L = D->Aktuell.Eingeschraenkt ? D->AktuelleListe() : Gefunden;
+    if (std::find(L.begin(), L.end(), Gefunden.front()) == L.end()) return false;
+    D->Steht(Gefunden.front());
     return true;
 }
 
@@ -586,19 +562,15 @@ std::int32_t TAdsTable::FieldAsInteger(int Position) const {
     double Wert = 0;
     if (!W || W->Typ == SQLITE_NULL) return 0;
     if (W->Typ == SQLITE_INTEGER) {
-        if (W->Ganz >= std::numeric_limits<std::int32_t>::min() && W->Ganz <= std::numeric_limits<std::int32_t>::max()) {
-            return static_cast<std::int32_t>(W->Ganz);
-        }
         Wert = static_cast<double>(W->Ganz);
     } else if (W->Typ == SQLITE_FLOAT) {
-        Wert = W->Zahl;
+        Wert = std::trunc(W->Zahl); // fractions are cut off
     } else {
         const std::string_view T = D->Zeile->Text(*W);
         if (T.find_first_not_of(' ') == std::string_view::npos) return 0;
         if (!AlsZahl(T, Wert)) Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is not an integer");
+        Wert = std::trunc(Wert);
     }
-    // Fractions are cut off; a value beyond 32 bits is refused.
-    Wert = std::trunc(Wert);
     if (!(Wert >= std::numeric_limits<std::int32_t>::min() && Wert <= std::numeric_limits<std::int32_t>::max())) {
         Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is out of the integer range");
     }
@@ -609,11 +581,8 @@ std::string TAdsTable::FieldAsString(int Position) const {
     const TZeile::TWert* W = D->Wert(Position);
     if (!W || W->Typ == SQLITE_NULL) return {};
     if (W->Typ == SQLITE_INTEGER) return std::to_string(W->Ganz);
-    if (W->Typ == SQLITE_FLOAT) {
-        char Puffer[32];
-        std::snprintf(Puffer, sizeof Puffer, "%.15g", W->Zahl);
-        return Puffer;
-    }
+    char Zahl[32];
+    if (W->Typ == SQLITE_FLOAT) return std::string(Zahl, static_cast<std::size_t>(std::snprintf(Zahl, sizeof Zahl, "%.15g", W->Zahl)));
     const std::string_view T = D->Zeile->Text(*W);
     return std::string(T.substr(0, T.find_last_not_of(' ') + 1));
 }
