@@ -171,7 +171,9 @@ struct TAdsTable::TDaten {
         Fehler(*T, "the file " + T->TableName + " is not a readable table (" + Text + ")");
     }
     void PruefeLesbar() const {
-        if (Offen && !Gesperrt) return;
+        if (!Offen || Gesperrt) Unbereit();
+    }
+    [[noreturn]] void Unbereit() const {
         if (!Offen) Fehler(*T, "the table " + (T->TableName.empty() ? std::string("(no name)") : T->TableName) + " is not open");
         if (!Abgewiesen.empty())
             Fehler(*T, "the table " + T->TableName + " is encrypted and the password given did not open it (" +
@@ -483,12 +485,14 @@ void TAdsTable::AdsEnableEncryption(const std::string& Passwort) {
 
 void TAdsTable::SetIndexName(const std::string& Neu) {
     D->PruefeLesbar();
-    TDaten::TIndex* Gefunden = &D->Indizes.front();
-    for (auto& I : D->Indizes) {
-        if (!Neu.empty() && Gleich(I.Name, Neu.c_str())) Gefunden = &I;
+    auto Gefunden = D->Indizes.begin(); // the stored order
+    if (!Neu.empty()) {
+        // SQLite's names ignore letter case, so no two indexes differ in it alone.
+        Gefunden = std::find_if(Gefunden + 1, D->Indizes.end(),
+                                [&](const TDaten::TIndex& I) { return I.Name == Neu || Gleich(I.Name, Neu.c_str()); });
+        if (Gefunden == D->Indizes.end()) Fehler(*this, "the index \"" + Neu + "\" does not exist in " + TableName);
     }
-    if (Gefunden->Name.empty() && !Neu.empty()) Fehler(*this, "the index \"" + Neu + "\" does not exist in " + TableName);
-    D->Sicht(Gefunden);
+    D->Sicht(&*Gefunden);
 }
 
 const std::string& TAdsTable::IndexName() const {
