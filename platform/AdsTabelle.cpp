@@ -11,7 +11,6 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <sys/stat.h>
@@ -25,12 +24,13 @@ constexpr char SQLITE_KOPF[] = "SQLite format 3"; // with its closing zero, 16 b
 struct TFreigabe {
     void operator()(sqlite3* Db) const { sqlite3_close_v2(Db); }
     void operator()(sqlite3_stmt* S) const { sqlite3_finalize(S); }
+    void operator()(sqlite3_value* W) const { sqlite3_value_free(W); }
 };
 using TDb = std::unique_ptr<sqlite3, TFreigabe>;
 using TStmt = std::unique_ptr<sqlite3_stmt, TFreigabe>;
 
-// The values of one row as SQLite gave them: per column its type and its
-// number, or where its bytes (text or blob) lie in Bytes.
+// The values of one row as SQLite gave them: per column its type, its number,
+// and where its bytes (text or blob, or SQLite's text of a real) lie in Bytes.
 struct TZeile {
     struct TWert {
         int Typ = SQLITE_NULL;
@@ -49,27 +49,12 @@ std::string SpaltenText(sqlite3_stmt* S, int i) {
     return T ? std::string(T, static_cast<std::size_t>(sqlite3_column_bytes(S, i))) : std::string();
 }
 
-// A text that reads wholly as a number, blanks around it allowed.
-bool AlsZahl(std::string_view T, double& Zahl) {
-    const std::size_t Anfang = T.find_first_not_of(' ');
-    T = T.substr(Anfang, T.find_last_not_of(' ') + 1 - Anfang);
-    if (T.front() == '+') T.remove_prefix(1);
-    const char* Ende = T.data() + T.size();
-    std::int64_t Ganz = 0;
-    if (const auto G = std::from_chars(T.data(), Ende, Ganz); !T.empty() && G.ec == std::errc() && G.ptr == Ende) {
-        Zahl = static_cast<double>(Ganz);
-        return true;
-    }
-    const auto R = std::from_chars(T.data(), Ende, Zahl);
-    return !T.empty() && R.ec == std::errc() && R.ptr == Ende && std::isfinite(Zahl);
-}
-
 bool Gleich(const std::string& A, const char* B) { return sqlite3_stricmp(A.c_str(), B) == 0; }
 
+// A name in double quotes, as SQLite quotes it.
 std::string Bezeichner(const std::string& Name) {
-    std::string Q = "\"";
-    for (char c : Name) Q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return Q + '"';
+    const std::unique_ptr<char, decltype(&sqlite3_free)> Q(sqlite3_mprintf("\"%w\"", Name.c_str()), sqlite3_free);
+    return Q ? Q.get() : throw std::bad_alloc();
 }
 
 // The file as an SQLite URI that opens it read-only and unchanging: the
@@ -132,12 +117,6 @@ struct TAdsTable::TDaten {
         TStmt Bereich;                   // the rows whose first field lies between ?1 and ?2
         std::vector<TStmt> Gleich;       // [k - 1]: the rows whose first k fields equal ?1 .. ?k
     };
-    // An order of the rows, restricted or not.
-    struct TSicht {
-        TIndex* Index = nullptr;
-        bool Eingeschraenkt = false;
-        bool operator==(const TSicht&) const = default;
-    };
     static constexpr std::size_t UNBEKANNT = static_cast<std::size_t>(-1);
 
     explicit TDaten(const TAdsTable& Tabelle) : T(&Tabelle) {}
@@ -149,20 +128,18 @@ struct TAdsTable::TDaten {
     std::vector<unsigned char> Versiegelt; // the sealed file until then
     std::vector<std::string> Spalten;
     std::vector<TIndex> Indizes; // [0]: the stored order
+    TStmt Zahl;                  // a text as SQLite reads it as a number
     std::unordered_map<sqlite3_int64, TZeile> Zeilen;
     std::unordered_map<std::string, TListe> Gelesen; // by statement and values
-    std::size_t Grenze = 0;                          // runs kept at the most: the span of the row ids
+    std::size_t Grenze = 0;                          // runs kept at the most: the span of the row ids, or one
 
-    TSicht Aktuell;
+    std::size_t Index = 0;                  // of the current view
+    bool Eingeschraenkt = false;            // the current view is restricted
     std::string ScopeBeginn, ScopeSchluss;  // as given
-    std::vector<TSchluesselwert> Schranken; // of the active restriction: its key, or its first and last key
-    // While Ausstehend is set, the current row is the first row of that view,
-    // not looked up yet, and the fields below wait for it.
-    std::optional<TSicht> Ausstehend;
-    const TListe* Liste = nullptr; // of the current view, once read
-    TListe EigeneListe;            // the current view's, when no more runs are kept
-    std::size_t Stelle = UNBEKANNT; // of the current row in Liste
-    const TZeile* Zeile = nullptr;  // the current row
+    std::vector<TSchluesselwert> Schranken; // of the restriction: its key, or its first and last key
+    const TListe* Liste = nullptr;          // of the current view, once read
+    std::size_t Stelle = UNBEKANNT;         // of the current row in Liste
+    const TZeile* Zeile = nullptr;          // the current row
     bool AmEnde = true;
 
     void Leeren() { *this = TDaten(*T); }
@@ -179,6 +156,12 @@ struct TAdsTable::TDaten {
             Fehler(*T, "the table " + T->TableName + " is encrypted and the password given did not open it (" +
                            Abgewiesen + ")");
         Fehler(*T, "the table " + T->TableName + " is encrypted; no password given");
+    }
+
+    const std::string& Schranke(const std::string& Schluessel) const {
+        PruefeLesbar();
+        if (Schluessel.size() > SCOPE_HOECHSTLAENGE) Fehler(*T, "Scope text length exceeded " + std::to_string(SCOPE_HOECHSTLAENGE));
+        return Schluessel;
     }
 
     TStmt Bereite(const std::string& Sql) const {
@@ -201,13 +184,14 @@ struct TAdsTable::TDaten {
         TZeile& Z = Platz->second;
         if (!Neu) return &Z;
         Z.Werte.resize(Spalten.size());
-        for (std::size_t i = 0; i < Z.Werte.size(); ++i) {
+        for (std::size_t i = 0; i < Z.Werte.size(); ++i) { // the types and numbers first, then the bytes
             const int Spalte = static_cast<int>(i + 1);
             TZeile::TWert& W = Z.Werte[i];
             W.Typ = sqlite3_column_type(S, Spalte);
             if (W.Typ == SQLITE_INTEGER) W.Ganz = sqlite3_column_int64(S, Spalte);
             if (W.Typ == SQLITE_FLOAT) W.Zahl = sqlite3_column_double(S, Spalte);
-            if (W.Typ == SQLITE_TEXT || W.Typ == SQLITE_BLOB) W.Laenge = static_cast<std::size_t>(sqlite3_column_bytes(S, Spalte));
+            if (W.Typ == SQLITE_FLOAT) sqlite3_column_text(S, Spalte); // a real keeps SQLite's text of it too
+            if (W.Typ != SQLITE_NULL && W.Typ != SQLITE_INTEGER) W.Laenge = static_cast<std::size_t>(sqlite3_column_bytes(S, Spalte));
             W.Anfang = i ? Z.Werte[i - 1].Anfang + Z.Werte[i - 1].Laenge : 0;
         }
         Z.Bytes.reserve(Z.Werte.back().Anfang + Z.Werte.back().Laenge);
@@ -218,70 +202,61 @@ struct TAdsTable::TDaten {
     }
 
     // The rows that a statement of the index I gives for the values (Art:
-    // 'A' every row, 'B' a range, 'G' equal keys), only the first for a seek,
-    // as its first run with them read them; Platz takes them when no more
-    // runs are kept.
-    const TListe& Lauf(std::size_t I, char Art, std::span<const TSchluesselwert> Werte, bool Suche, TListe& Platz) {
-        char Zahl[24];
-        std::string Schluessel(Zahl, std::to_chars(Zahl, Zahl + sizeof Zahl, I).ptr);
+    // 'A' every row, 'B' a range, 'G' equal keys), only the first one if
+    // Erste, as its first run with them read them. When no more runs can be
+    // kept, those kept so far are let go (the rows stay).
+    const TListe& Lauf(std::size_t I, char Art, std::span<const TSchluesselwert> Werte, bool Erste) {
+        char Ziffern[24];
+        std::string Schluessel(Ziffern, std::to_chars(Ziffern, Ziffern + sizeof Ziffern, I).ptr);
         Schluessel += Art;
-        Schluessel += Suche ? '1' : '*';
+        Schluessel += Erste ? '1' : '*';
         for (const TSchluesselwert& W : Werte) {
             const auto* Text = std::get_if<std::string>(&W);
-            const std::int64_t Zahlwert = Text ? static_cast<std::int64_t>(Text->size()) : std::get<std::int64_t>(W);
             Schluessel += Text ? 't' : 'i';
-            Schluessel.append(Zahl, std::to_chars(Zahl, Zahl + sizeof Zahl, Zahlwert).ptr) += ':';
+            const std::int64_t Zahlwert = Text ? static_cast<std::int64_t>(Text->size()) : std::get<std::int64_t>(W);
+            Schluessel.append(Ziffern, std::to_chars(Ziffern, Ziffern + sizeof Ziffern, Zahlwert).ptr) += ':';
             if (Text) Schluessel += *Text;
         }
         if (const auto Bekannt = Gelesen.find(Schluessel); Bekannt != Gelesen.end()) return Bekannt->second;
         sqlite3_stmt* S = Art == 'A' ? Indizes[I].Alle.get() : Art == 'B' ? Indizes[I].Bereich.get() : Indizes[I].Gleich[Werte.size() - 1].get();
         sqlite3_reset(S);
         for (std::size_t k = 0; k < Werte.size(); ++k) {
+            const auto* Text = std::get_if<std::string>(&Werte[k]);
             const int Stelle = static_cast<int>(k + 1);
-            if (const auto* G = std::get_if<std::int64_t>(&Werte[k])) sqlite3_bind_int64(S, Stelle, *G);
-            else sqlite3_bind_text(S, Stelle, std::get<std::string>(Werte[k]).data(),
-                                   static_cast<int>(std::get<std::string>(Werte[k]).size()), SQLITE_STATIC);
+            if (Text) sqlite3_bind_text(S, Stelle, Text->data(), static_cast<int>(Text->size()), SQLITE_STATIC);
+            else sqlite3_bind_int64(S, Stelle, std::get<std::int64_t>(Werte[k]));
         }
         TListe L;
-        while ((!Suche || L.empty()) && Schritt(S)) L.push_back(Merke(S));
+        while ((!Erste || L.empty()) && Schritt(S)) L.push_back(Merke(S));
         sqlite3_reset(S);
-        if (Gelesen.size() < Grenze) return Gelesen.emplace(std::move(Schluessel), std::move(L)).first->second;
-        return Platz = std::move(L);
+        if (Gelesen.size() >= Grenze) {
+            Gelesen.clear();
+            Liste = nullptr;
+        }
+        return Gelesen.emplace(std::move(Schluessel), std::move(L)).first->second;
+    }
+    // The current view's rows; its first row only, if NurErste and it is not restricted.
+    const TListe& AktuelleListe(bool NurErste = false) {
+        if (Liste) return *Liste;
+        if (!Eingeschraenkt && NurErste) return Lauf(Index, 'A', {}, true);
+        const TListe& L = Eingeschraenkt ? Lauf(Index, Schranken.size() == 1 ? 'G' : 'B', Schranken, false)
+                                         : Lauf(Index, 'A', {}, false);
+        return *(Liste = &L);
     }
 
-    // The rows of a view in its order; a restricted view is the current one.
-    const TListe& Zeilenliste(const TSicht& V, TListe& Platz) {
-        const std::size_t I = static_cast<std::size_t>(V.Index - Indizes.data());
-        if (!V.Eingeschraenkt) return Lauf(I, 'A', {}, false, Platz);
-        return Lauf(I, Schranken.size() == 1 ? 'G' : 'B', Schranken, false, Platz);
-    }
-    const TListe& AktuelleListe() {
-        if (!Liste) Liste = &Zeilenliste(Aktuell, EigeneListe);
-        return *Liste;
-    }
-
-    // The row Z becomes current.
-    void Steht(const TZeile* Z) {
-        Ausstehend.reset();
+    // The row Z becomes current; Stelle: its place in the view, if known.
+    void Steht(const TZeile* Z, std::size_t Wo = UNBEKANNT) {
         Zeile = Z;
-        AmEnde = false;
-        Stelle = UNBEKANNT;
+        AmEnde = !Z;
+        Stelle = Z ? Wo : UNBEKANNT;
     }
-
-    // Looks up the first row of the view that waits for it.
-    void Loesen() {
-        if (!Ausstehend) return;
-        const TSicht V = *Ausstehend;
-        Ausstehend.reset();
-        TListe Platz;
-        const TListe& L = V == Aktuell ? AktuelleListe() : Zeilenliste(V, Platz);
-        Zeile = L.empty() ? nullptr : L.front();
-        AmEnde = L.empty();
-        Stelle = V == Aktuell ? 0 : UNBEKANNT;
+    // The first row of the view becomes current.
+    void Erste() {
+        const TListe& L = AktuelleListe(true);
+        Steht(L.empty() ? nullptr : L.front(), 0);
     }
 
     void Naechste() {
-        Loesen();
         if (AmEnde) return;
         const TListe& L = AktuelleListe();
         // After a seek or a change of the view, the walk goes on from the current row.
@@ -292,24 +267,22 @@ struct TAdsTable::TDaten {
 
     // A new view (an order, not restricted); the current row stays, and
     // without one the first row of the new order becomes current.
-    void Sicht(TIndex* Neu) {
-        if (Ausstehend && Ausstehend->Eingeschraenkt) Loesen(); // is the restriction empty?
-        Aktuell = {Neu, false};
+    void Sicht(std::size_t Neu) {
+        Index = Neu;
+        Eingeschraenkt = false;
         Liste = nullptr;
         Stelle = UNBEKANNT;
-        if (Ausstehend) return;
         if (Zeile) AmEnde = false;
-        else Ausstehend = Aktuell;
+        else Erste();
     }
 
     // The value in the column of the current row; nullptr when there is no row.
-    const TZeile::TWert* Wert(int Position) {
+    const TZeile::TWert* Wert(int Position) const {
         PruefeLesbar();
         if (Position < 0 || static_cast<std::size_t>(Position) >= Spalten.size()) {
             Fehler(*T, "column " + std::to_string(Position) + " does not exist in " + T->TableName + " (it has " +
                            std::to_string(Spalten.size()) + " columns)");
         }
-        Loesen();
         return Zeile ? &Zeile->Werte[static_cast<std::size_t>(Position)] : nullptr;
     }
 
@@ -324,13 +297,12 @@ void TAdsTable::TDaten::Vorbereiten(TDb Neu) {
     Db = std::move(Neu);
     try {
         Pruefen();
+        Offen = true;
+        Erste();
     } catch (...) {
         Leeren();
         throw;
     }
-    Offen = true;
-    Aktuell.Index = &Indizes.front();
-    Ausstehend = Aktuell;
 }
 
 // The shapes the vocabulary builder writes: a rowid table "daten" of INTEGER
@@ -338,10 +310,10 @@ void TAdsTable::TDaten::Vorbereiten(TDb Neu) {
 // plain columns, ascending, with the collation BINARY or NOCASE. Any other
 // shape is refused.
 void TAdsTable::TDaten::Pruefen() {
+    for (const int Art : {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW}) {
+        sqlite3_db_config(Db.get(), Art, 0, nullptr);
+    }
     sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     TStmt Art = Bereite("SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = 'daten' COLLATE NOCASE");
     if (!Schritt(Art.get())) Unlesbar("it holds no table \"daten\"");
     const std::string Typ = SpaltenText(Art.get(), 0);
@@ -378,9 +350,8 @@ void TAdsTable::TDaten::Pruefen() {
             if (!Gleich(Kollation, "BINARY") && !Gleich(Kollation, "NOCASE")) {
                 Unlesbar(Name + " has the collation " + Kollation + "; the tables of this program use BINARY and NOCASE");
             }
-            const std::string Feld = Bezeichner(Spalten[static_cast<std::size_t>(Spalte)]) + " COLLATE " + Kollation;
-            Ordnung += (I.Felder.empty() ? "" : ", ") + Feld;
-            I.Felder.push_back(Feld);
+            I.Felder.push_back(Bezeichner(Spalten[static_cast<std::size_t>(Spalte)]) + " COLLATE " + Kollation);
+            Ordnung += (Ordnung.empty() ? "" : ", ") + I.Felder.back();
         }
         if (I.Felder.empty()) Unlesbar(Name + " has no columns");
         // SQLite takes the index for these, or the row ids when it is on the INTEGER PRIMARY KEY.
@@ -393,8 +364,9 @@ void TAdsTable::TDaten::Pruefen() {
         I.Alle = Bereite(Nach + " ORDER BY " + Ordnung);
         I.Bereich = Bereite(Nach + " WHERE " + I.Felder[0] + " >= ?1 AND " + I.Felder[0] + " <= ?2 ORDER BY " + Ordnung);
     }
+    Zahl = Bereite("SELECT ?1");
     TStmt Spanne = Bereite("SELECT (SELECT max(_rowid_) FROM \"daten\") - (SELECT min(_rowid_) FROM \"daten\") + 1");
-    if (Schritt(Spanne.get())) Grenze = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(Spanne.get(), 0), 0));
+    if (Schritt(Spanne.get())) Grenze = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(Spanne.get(), 0), 1));
     // One read transaction for the table's lifetime instead of one per statement.
     if (sqlite3_exec(Db.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) Unlesbar(sqlite3_errmsg(Db.get()));
 }
@@ -416,12 +388,13 @@ void TAdsTable::Open() {
     Pfad += TableName;
     std::ifstream Ein(Pfad, std::ios::binary | std::ios::ate);
     if (!Ein) Fehler(*this, "the table file was not found: \"" + Pfad + "\"");
-    std::vector<unsigned char> Kopf(std::min<std::size_t>(static_cast<std::size_t>(Ein.tellg()), sizeof SQLITE_KOPF));
+    const auto Groesse = static_cast<std::size_t>(Ein.tellg());
+    std::vector<unsigned char> Kopf(std::min(Groesse, sizeof SQLITE_KOPF));
     Ein.seekg(0).read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Kopf.size()));
     if (Tabellenverschluesselung::IstVerschluesselt(Kopf)) {
         // Read whole: it becomes readable once its password is given.
-        Kopf.resize(static_cast<std::size_t>(Ein.seekg(0, std::ios::end).tellg()));
-        if (!Ein.seekg(0).read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Kopf.size()))) {
+        Kopf.resize(Groesse);
+        if (!Ein.seekg(0).read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Groesse))) {
             Fehler(*this, "the table file could not be read: \"" + Pfad + "\"");
         }
         D->Leeren();
@@ -492,62 +465,56 @@ void TAdsTable::SetIndexName(const std::string& Neu) {
                                 [&](const TDaten::TIndex& I) { return I.Name == Neu || Gleich(I.Name, Neu.c_str()); });
         if (Gefunden == D->Indizes.end()) Fehler(*this, "the index \"" + Neu + "\" does not exist in " + TableName);
     }
-    D->Sicht(&*Gefunden);
+    D->Sicht(static_cast<std::size_t>(Gefunden - D->Indizes.begin()));
 }
 
 const std::string& TAdsTable::IndexName() const {
     static const std::string Keiner;
-    return D->Aktuell.Index ? D->Aktuell.Index->Name : Keiner;
+    return D->Offen && !D->Gesperrt ? D->Indizes[D->Index].Name : Keiner;
 }
 
-void TAdsTable::SetScopeBegin(const std::string& Schluessel) {
-    D->PruefeLesbar();
-    if (Schluessel.size() > SCOPE_HOECHSTLAENGE) Fehler(*this, "Scope text length exceeded " + std::to_string(SCOPE_HOECHSTLAENGE));
-    D->ScopeBeginn = Schluessel;
-}
+void TAdsTable::SetScopeBegin(const std::string& Schluessel) { D->ScopeBeginn = D->Schranke(Schluessel); }
 
-void TAdsTable::SetScopeEnd(const std::string& Schluessel) {
-    D->PruefeLesbar();
-    if (Schluessel.size() > SCOPE_HOECHSTLAENGE) Fehler(*this, "Scope text length exceeded " + std::to_string(SCOPE_HOECHSTLAENGE));
-    D->ScopeSchluss = Schluessel;
-}
+void TAdsTable::SetScopeEnd(const std::string& Schluessel) { D->ScopeSchluss = D->Schranke(Schluessel); }
 
 void TAdsTable::SetScoped(bool Wert) {
     D->PruefeLesbar();
-    if (Wert == D->Aktuell.Eingeschraenkt) return;
-    if (!Wert) return D->Sicht(D->Aktuell.Index);
-    if (D->Aktuell.Index->Felder.empty()) Fehler(*this, "Cannot activate scope when there is no active index.");
-    D->Aktuell.Eingeschraenkt = true;
+    if (Wert == D->Eingeschraenkt) return;
+    if (!Wert) return D->Sicht(D->Index);
+    if (D->Index == 0) Fehler(*this, "Cannot activate scope when there is no active index.");
+    D->Eingeschraenkt = true;
     D->Schranken.assign(1, D->ScopeBeginn);
     if (D->ScopeSchluss != D->ScopeBeginn) D->Schranken.emplace_back(D->ScopeSchluss);
     D->Liste = nullptr;
-    First();
+    D->Erste();
 }
 
-bool TAdsTable::Scoped() const { return D->Aktuell.Eingeschraenkt; }
+bool TAdsTable::Scoped() const { return D->Eingeschraenkt; }
 
 bool TAdsTable::FindKey(const std::vector<TSchluesselwert>& Werte) {
     D->PruefeLesbar();
-    TDaten::TIndex& I = *D->Aktuell.Index;
-    if (I.Felder.empty()) Fehler(*this, "An index must be active to perform this operation. Set the IndexName property.");
+    const TDaten::TIndex& I = D->Indizes[D->Index];
+    if (D->Index == 0) Fehler(*this, "An index must be active to perform this operation. Set the IndexName property.");
     if (Werte.empty() || Werte.size() > I.Felder.size()) {
         Fehler(*this, "the index \"" + I.Name + "\" has " + std::to_string(I.Felder.size()) + " field(s); " +
                           std::to_string(Werte.size()) + " key value(s) were given");
     }
-    // The first row in index order whose first fields equal the values.
-    TListe Platz;
-    const TListe& Gefunden = D->Lauf(static_cast<std::size_t>(&I - D->Indizes.data()), 'G', Werte, true, Platz);
-    if (Gefunden.empty()) return false;
-    // Within a restriction: the rows with the key all lie in it or all outside it.
-    const TListe& L = D->Aktuell.Eingeschraenkt ? D->AktuelleListe() : Gefunden;
-    if (std::find(L.begin(), L.end(), Gefunden.front()) == L.end()) return false;
-    D->Steht(Gefunden.front());
+    // The first row in index order whose first fields equal the values;
+    // within a restriction, the rows with the key all lie in it or outside it.
+    const TListe& Gefunden = D->Lauf(D->Index, 'G', Werte, true);
+    const TZeile* Zeile = Gefunden.empty() ? nullptr : Gefunden.front();
+    if (!Zeile) return false;
+    if (D->Eingeschraenkt) {
+        const TListe& L = D->AktuelleListe();
+        if (std::find(L.begin(), L.end(), Zeile) == L.end()) return false;
+    }
+    D->Steht(Zeile);
     return true;
 }
 
 void TAdsTable::First() {
     D->PruefeLesbar();
-    D->Ausstehend = D->Aktuell;
+    D->Erste();
 }
 
 void TAdsTable::Next() {
@@ -557,23 +524,28 @@ void TAdsTable::Next() {
 
 bool TAdsTable::Eof() const {
     D->PruefeLesbar();
-    D->Loesen();
     return D->AmEnde;
 }
 
 std::int32_t TAdsTable::FieldAsInteger(int Position) const {
     const TZeile::TWert* W = D->Wert(Position);
-    double Wert = 0;
     if (!W || W->Typ == SQLITE_NULL) return 0;
-    if (W->Typ == SQLITE_INTEGER) {
-        Wert = static_cast<double>(W->Ganz);
-    } else if (W->Typ == SQLITE_FLOAT) {
-        Wert = std::trunc(W->Zahl); // fractions are cut off
-    } else {
-        const std::string_view T = D->Zeile->Text(*W);
+    const std::string_view T = D->Zeile->Text(*W);
+    double Wert = W->Typ == SQLITE_INTEGER ? static_cast<double>(W->Ganz) : std::trunc(W->Zahl); // fractions are cut off
+    if (W->Typ == SQLITE_TEXT || W->Typ == SQLITE_BLOB) {
         if (T.find_first_not_of(' ') == std::string_view::npos) return 0;
-        if (!AlsZahl(T, Wert)) Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is not an integer");
-        Wert = std::trunc(Wert);
+        // A text is a number when SQLite reads it as one, blanks around it allowed.
+        sqlite3_stmt* S = D->Zahl.get();
+        sqlite3_reset(S);
+        sqlite3_bind_text(S, 1, T.data(), static_cast<int>(T.size()), SQLITE_STATIC);
+        D->Schritt(S);
+        const std::unique_ptr<sqlite3_value, TFreigabe> Kopie(sqlite3_value_dup(sqlite3_column_value(S, 0)));
+        sqlite3_reset(S);
+        const int Typ = Kopie ? sqlite3_value_numeric_type(Kopie.get()) : SQLITE_NULL;
+        if (Typ != SQLITE_INTEGER && Typ != SQLITE_FLOAT) {
+            Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is not an integer");
+        }
+        Wert = std::trunc(sqlite3_value_double(Kopie.get()));
     }
     if (!(Wert >= std::numeric_limits<std::int32_t>::min() && Wert <= std::numeric_limits<std::int32_t>::max())) {
         Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is out of the integer range");
@@ -585,8 +557,6 @@ std::string TAdsTable::FieldAsString(int Position) const {
     const TZeile::TWert* W = D->Wert(Position);
     if (!W || W->Typ == SQLITE_NULL) return {};
     if (W->Typ == SQLITE_INTEGER) return std::to_string(W->Ganz);
-    char Zahl[32];
-    if (W->Typ == SQLITE_FLOAT) return std::string(Zahl, static_cast<std::size_t>(std::snprintf(Zahl, sizeof Zahl, "%.15g", W->Zahl)));
     const std::string_view T = D->Zeile->Text(*W);
     return std::string(T.substr(0, T.find_last_not_of(' ') + 1));
 }
