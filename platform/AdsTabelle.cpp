@@ -19,6 +19,7 @@
 namespace {
 
 constexpr std::size_t SCOPE_HOECHSTLAENGE = 4082;
+constexpr std::size_t VORRAT = 16384; // rows and readings a table has room for from its opening
 constexpr char SQLITE_KOPF[] = "SQLite format 3"; // with its closing zero, 16 bytes
 
 struct TFreigabe {
@@ -367,6 +368,9 @@ void TAdsTable::TDaten::Pruefen() {
     Zahl = Bereite("SELECT ?1");
     TStmt Spanne = Bereite("SELECT (SELECT max(_rowid_) FROM \"daten\") - (SELECT min(_rowid_) FROM \"daten\") + 1");
     if (Schritt(Spanne.get())) Grenze = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(Spanne.get(), 0), 1));
+    // Room for what many searches read, made now, so that no single read waits while the lists grow.
+    Zeilen.reserve(std::min<std::size_t>(Grenze, VORRAT));
+    Gelesen.reserve(std::min<std::size_t>(Grenze, VORRAT));
     // One read transaction for the table's lifetime instead of one per statement.
     if (sqlite3_exec(Db.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) Unlesbar(sqlite3_errmsg(Db.get()));
 }
