@@ -1,12 +1,17 @@
 // Speed of the analysis over running text, and the time to open the seven
 // tables (everything the program does before its window can show).
 //
-//   Analysieren/0              every form of bench/laufformen.txt once per
-//                              iteration, against the program folder's
-//                              vocabulary: items_per_second = forms per second
+//   Analysieren/0              one pass per iteration, against the program
+//                              folder's vocabulary: items_per_second = forms
+//                              per second
 //   Analysieren/15000          the same on a synthetic vocabulary of 15,000 entries
-//   ZeitJeForm/0, /15000       each form's time as the median of 25 rounds;
+//   ZeitJeForm/0, /15000       each form's time as the median of 25 passes;
 //                              counters: median, p99 and max over the forms, in µs
+//
+// A pass analyses every form of bench/laufformen.txt once, in text order, on a
+// data module opened afresh before it (outside the measured time): every
+// cache of table data starts empty, so a pass measures distinct forms, not the
+// same forms again.
 //   Oeffnen/1, /2, /4          opening a synthetic vocabulary of 1, 2 and 4
 //                              times the bundled vocabulary's entries
 //   OeffnenEintraege/15000     opening a synthetic vocabulary of 15,000 entries
@@ -33,14 +38,25 @@ const std::string& Vokabular(std::int64_t Eintraege) {
     return Eintraege == 0 ? Programmvokabular() : SynthetischesVokabular(static_cast<std::size_t>(Eintraege));
 }
 
+// Opens the data module for the next pass, the old one closed first.
+void NeuOeffnen(std::unique_ptr<TDatenmanager>& D, const std::string& Ordner) {
+    Datenmanager = nullptr;
+    D.reset();
+    D = Oeffnen(Ordner);
+    Datenmanager = D.get();
+}
+
 void Analysieren(benchmark::State& State) {
     const std::string& Ordner = Vokabular(State.range(0));
-    auto D = Oeffnen(Ordner);
-    Datenmanager = D.get();
+    std::unique_ptr<TDatenmanager> D;
     const auto& L = Laufformen();
     TFormenmanager M;
     std::size_t Ergebnisse = 0;
     for (auto _ : State) {
+        State.PauseTiming();
+        M.Leeren();
+        NeuOeffnen(D, Ordner);
+        State.ResumeTiming();
         for (const std::string& Form : L) {
             M.Leeren();
             M.Analysiere(Form);
@@ -59,13 +75,14 @@ BENCHMARK(Analysieren)->Arg(0)->Arg(15000)->Unit(benchmark::kMillisecond);
 void ZeitJeForm(benchmark::State& State) {
     constexpr int RUNDEN = 25;
     const std::string& Ordner = Vokabular(State.range(0));
-    auto D = Oeffnen(Ordner);
-    Datenmanager = D.get();
+    std::unique_ptr<TDatenmanager> D;
     const auto& L = Laufformen();
     TFormenmanager M;
     std::vector<std::vector<double>> Zeiten(L.size());
     for (auto _ : State) {
         for (int r = 0; r < RUNDEN; ++r) {
+            M.Leeren();
+            NeuOeffnen(D, Ordner);
             for (std::size_t i = 0; i < L.size(); ++i) {
                 const auto Anfang = std::chrono::steady_clock::now();
                 M.Leeren();

@@ -84,16 +84,20 @@ void Deklinieren(TFormenmanager& M, const TVokabel& V, std::int32_t Maske,
     const std::int32_t d = FormID::GetSteigerung(Grad);
     for (std::size_t i = 1; i <= SLOTS.size(); ++i) {
         if (!Gewaehlt(Maske, i)) continue;
-        std::string Bezeichnung(SLOTS[i - 1].Bezeichnung);
-        Bezeichnung += " ";
-        Bezeichnung += G.Wort;
-        Bezeichnung += SUFFIX[d];
-        std::string Form;
-        if (!S.empty()) {
-            Form = Zellentext(Tabelle[i - 1][G.Spalte], V, Stamm);
-            if (!Form.empty()) Form.insert(0, Vorsatz);
+        Formtext T;
+        std::string MitVorsatz;
+        if (!S.empty()) T = Zellentext(Tabelle[i - 1][G.Spalte], V, Stamm);
+        if (!Vorsatz.empty() && !T.Leer()) {
+            MitVorsatz.assign(Vorsatz).append(T.Anfang).append(T.Endung);
+            T = {MitVorsatz};
         }
-        Anhaengen(M, V, SLOTS[i - 1].Bits + G.Bits + Grad, std::move(Bezeichnung), std::move(Form));
+        Anhaengen(M, V, SLOTS[i - 1].Bits + G.Bits + Grad, T, [&] {
+            std::string Bezeichnung(SLOTS[i - 1].Bezeichnung);
+            Bezeichnung += " ";
+            Bezeichnung += G.Wort;
+            Bezeichnung += SUFFIX[d];
+            return Bezeichnung;
+        });
     }
 }
 
@@ -164,28 +168,24 @@ void TFormenmanager::GeneriereAdverbVonAdjektiv(const TVokabel& Vokabel, std::in
     const std::string S = Vokabel.GetNominalstamm();
     const bool Er = EndetMit(W, "er");
 
-    std::string Positiv = S;
-    if (Vokabel.GetKonjDekl() == KD_O)
-        Positiv += "e";
-    else
-        Positiv += EndetMit(S, "nt") ? "er" : "iter";
+    const Formtext Positiv{S, Vokabel.GetKonjDekl() == KD_O ? "e" : EndetMit(S, "nt") ? "er" : "iter"};
 
     const struct {
         std::int32_t Grad;
         std::int32_t Id;
         std::string_view Bezeichnung;
-        std::string Form;
+        Formtext Form;
     } ADVERBIEN[] = {
         {1, FormID::ADVERB + FormID::POSITIV, "Adverb", Positiv},
-        {2, FormID::ADVERB + FormID::KOMPARATIV, "Adverb im Komparativ", S + "ius"},
+        {2, FormID::ADVERB + FormID::KOMPARATIV, "Adverb im Komparativ", {S, "ius"}},
         {3, FormID::ADVERB + FormID::SUPERLATIV, "Adverb im Superlativ",
-         Er ? W + "rime" : S + "issime"},
+         Er ? Formtext{W, "rime"} : Formtext{S, "issime"}},
     };
 
     const std::int32_t d = FormID::GetSteigerung(Maske);
     for (const auto& A : ADVERBIEN) {
         if (d != 0 && d != A.Grad) continue;
-        Anhaengen(*this, Vokabel, A.Id, std::string(A.Bezeichnung) + " (von " + W + ")",
-                  S.empty() ? std::string() : A.Form);
+        Anhaengen(*this, Vokabel, A.Id, S.empty() ? Formtext{} : A.Form,
+                  [&] { return std::string(A.Bezeichnung) + " (von " + W + ")"; });
     }
 }

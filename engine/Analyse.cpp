@@ -2,6 +2,7 @@
 // forms, headwords, the enclitic "-que" and the removal of repeated results.
 #include "engine/Formenmanager.h"
 #include "engine/Staemme.h"
+#include "engine/Verbtabellen.h"
 #include "platform/Kleinschreibung.h"
 #include "store/Daten.h"
 
@@ -154,24 +155,30 @@ void Wiederholungen(TFormenmanager& M) {
     M.Formen.shrink_to_fit();
 }
 
-// Sets SonderformenAnwenden false and the form the generated forms must
-// match for its lifetime; afterwards SonderformenAnwenden is true again and
-// every generated form is kept.
+// Sets SonderformenAnwenden false, the form the generated forms must match
+// and the entry whose stems the generators share for its lifetime;
+// afterwards SonderformenAnwenden is true again and every generated form is
+// kept.
 class TOhneSonderformen {
 public:
-    TOhneSonderformen(TFormenmanager& M, const std::string& Form) : M(M) {
+    TOhneSonderformen(TFormenmanager& M, const TVokabel& V, const std::string& Form) : M(M) {
         M.SonderformenAnwenden = false;
         M.Suchform = Form;
+        M.Stammeintrag = &V;
+        M.Stammplatz = &Staemme;
     }
     ~TOhneSonderformen() {
         M.SonderformenAnwenden = true;
         M.Suchform = {};
+        M.Stammeintrag = nullptr;
+        M.Stammplatz = nullptr;
     }
     TOhneSonderformen(const TOhneSonderformen&) = delete;
     TOhneSonderformen& operator=(const TOhneSonderformen&) = delete;
 
 private:
     TFormenmanager& M;
+    std::optional<Verbtabellen::Staemme> Staemme;
 };
 
 } // namespace
@@ -223,7 +230,7 @@ void TFormenmanager::SucheUeberStamm(const std::string& Stamm, const std::string
 
         const std::size_t N = Formen.size();
         {
-            TOhneSonderformen Ohne(*this, Form);
+            TOhneSonderformen Ohne(*this, V, Form);
             switch (L) {
             case 'a':
                 PruefeEndungA(V, Form);

@@ -7,9 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Verbtabellen {
+class Staemme;
+}
 
 // One recognised or generated form.
 class TLatForm {
@@ -51,6 +56,11 @@ public:
     // is not appended, since the search would remove it again at once.
     // Empty at all other times, when every generated form is appended.
     std::string_view Suchform;
+    // At the same times: the entry of the stem row and the place for its
+    // stems, which the first generator that needs them computes and every
+    // later one takes from there.
+    const TVokabel* Stammeintrag = nullptr;
+    std::optional<Verbtabellen::Staemme>* Stammplatz = nullptr;
 
     // Whether a generated form with the text Anfang + Rest is appended.
     bool Behalten(std::string_view Anfang, std::string_view Rest = {}) const;

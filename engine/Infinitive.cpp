@@ -44,7 +44,8 @@ constexpr std::array<Zeile<5>, 5> GERUNDIUM{{
 } // namespace
 
 void TFormenmanager::GeneriereInfinitive(const TVokabel& Vokabel, std::int32_t Maske) {
-    Staemme St(Vokabel);
+    std::optional<Staemme> Eigene;
+    Staemme St = StaemmeVon(*this, Vokabel, Eigene);
     const std::string Praesens = Vokabel.GetPraesensstamm();
     const std::string Infinitiv =
         Praesens + PRAESENS_INFINITIV[Klassenspalte(Vokabel.GetKonjDekl())];
@@ -66,14 +67,14 @@ void TFormenmanager::GeneriereSupinum(const TVokabel& Vokabel, std::int32_t Mask
     if (Vokabel.IsDeponens()) return;
     Lauf L;
     L.Felder = {FormID::M_PERSONNUMERUS, 0};
-    Durchlaufe(*this, Vokabel, Maske, SUPINA, Staemme(Vokabel), L);
+    Durchlaufe(*this, Vokabel, Maske, SUPINA, L);
 }
 
 void TFormenmanager::GeneriereGerundium(const TVokabel& Vokabel, std::int32_t Maske) {
     Lauf L;
     L.Felder = {FormID::M_KASUSNUMERUS, 0};
     L.Spalte = Klassenspalte(Vokabel.GetKonjDekl());
-    Durchlaufe(*this, Vokabel, Maske, GERUNDIUM, Staemme(Vokabel), L);
+    Durchlaufe(*this, Vokabel, Maske, GERUNDIUM, L);
 }
 
 std::vector<TTabellenwerte> Formtabellen::Infinitive() {

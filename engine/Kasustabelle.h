@@ -72,7 +72,7 @@ enum class Quelle {
 
 struct Zelle {
     Quelle Herkunft = Quelle::Stamm;
-    std::string_view Endung;
+    std::string_view Endung = {};
 
     constexpr Zelle(const char* E) : Endung(E) {}
     constexpr Zelle(Quelle Q) : Herkunft(Q) {}
@@ -85,33 +85,41 @@ inline constexpr Zelle FORM3{Quelle::Form3};
 inline constexpr Zelle FORM2_SONST_STICHWORT{Quelle::Form2OderStichwort};
 inline constexpr Zelle FORM3_SONST_STICHWORT{Quelle::Form3OderStichwort};
 
+// A generated text in two parts: what it builds on and the ending after it.
+struct Formtext {
+    std::string_view Anfang = {};
+    std::string_view Endung = {};
+    bool Leer() const { return Anfang.empty() && Endung.empty(); }
+};
+
 // The text of a cell for the entry V with declension stem S.
-inline std::string Zellentext(const Zelle& Z, const TVokabel& V, const std::string& S) {
+inline Formtext Zellentext(const Zelle& Z, const TVokabel& V, const std::string& S) {
     switch (Z.Herkunft) {
     case Quelle::Stamm:
-        return S + std::string(Z.Endung);
+        return {S, Z.Endung};
     case Quelle::Stichwort:
-        return V.Vokabel;
+        return {V.Vokabel};
     case Quelle::Form1:
-        return V.Form1;
+        return {V.Form1};
     case Quelle::Form2:
-        return V.Form2;
+        return {V.Form2};
     case Quelle::Form3:
-        return V.Form3;
+        return {V.Form3};
     case Quelle::Form2OderStichwort:
-        return V.Form2.empty() ? V.Vokabel : V.Form2;
+        return {V.Form2.empty() ? V.Vokabel : V.Form2};
     case Quelle::Form3OderStichwort:
-        return V.Form3.empty() ? V.Vokabel : V.Form3;
+        return {V.Form3.empty() ? V.Vokabel : V.Form3};
     }
     return {};
 }
 
-// Appends one generated form (Variante 1) of the entry V to the results.
-inline void Anhaengen(TFormenmanager& M, const TVokabel& V, std::int32_t Id,
-                      std::string Bezeichnung, std::string Form) {
-    if (!M.Behalten(Form)) return;
-    auto F = TLatForm::CreateMit(V.ID, Id, Bezeichnung);
-    F->Form = std::move(Form);
+// Appends one generated form (Variante 1) of the entry V to the results,
+// unless the search leaves its text out; only then is its label made.
+template <typename Bezeichnung>
+void Anhaengen(TFormenmanager& M, const TVokabel& V, std::int32_t Id, Formtext T, Bezeichnung&& B) {
+    if (!M.Behalten(T.Anfang, T.Endung)) return;
+    auto F = TLatForm::CreateMit(V.ID, Id, B());
+    F->Form.assign(T.Anfang).append(T.Endung);
     M.Formen.push_back(std::move(F));
 }
 

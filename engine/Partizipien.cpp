@@ -89,7 +89,7 @@ void Deklinieren(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t 
     L.Zusatzbits = Basis | G.Bits;
     L.Vor = std::move(Vor);
     L.Nach = std::string(" ") + G.Wort;
-    Durchlaufe(Manager, Vokabel, Maske, Zeilen, Staemme(Vokabel), L);
+    Durchlaufe(Manager, Vokabel, Maske, Zeilen, L);
 }
 
 } // namespace

@@ -61,7 +61,8 @@ constexpr Tabelle KONJUNKTIV_PLUSQUAMPERFEKT{{
 // form, whatever the selector.
 void Perfektformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
                    const Tabelle& Zeilen, const char* Modus) {
-    const Staemme St(Vokabel);
+    std::optional<Staemme> Eigene;
+    const Staemme& St = StaemmeVon(Manager, Vokabel, Eigene);
     Lauf L = Personenlauf(Vokabel, FormID::AKTIV, std::string("Aktiv") + Modus);
     L.Spalte = 0;
     Durchlaufe(Manager, Vokabel, Maske, Zeilen, St, L);

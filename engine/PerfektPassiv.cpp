@@ -65,7 +65,8 @@ void Zusammengesetzt(TFormenmanager& Manager, const TVokabel& Vokabel, std::int3
     const bool Aktiv = Vokabel.IsDeponens() || Vokabel.IsSemideponens();
     Lauf L = Personenlauf(Vokabel, Aktiv ? FormID::AKTIV : FormID::PASSIV,
                           std::string(Aktiv ? "Aktiv" : "Passiv") + Modus);
-    const Staemme St(Vokabel);
+    std::optional<Staemme> Eigene;
+    const Staemme& St = StaemmeVon(Manager, Vokabel, Eigene);
     for (std::size_t Genus = 0; Genus < 3; ++Genus) {
         L.Spalte = Genus;
         L.Variante = Genus == 0 ? 1 : 2;

@@ -59,7 +59,7 @@ constexpr Tabelle KONJUNKTIV_IMPERFEKT{{
 
 void Aktivformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
                  const Tabelle& Zeilen, const char* Modus) {
-    Durchlaufe(Manager, Vokabel, Maske, Zeilen, Staemme(Vokabel),
+    Durchlaufe(Manager, Vokabel, Maske, Zeilen,
                Personenlauf(Vokabel, FormID::AKTIV, std::string("Aktiv") + Modus));
 }
 
@@ -89,7 +89,7 @@ constexpr std::array<Zeile<5>, 4> IMPERATIV2_DEPONENS{{
 template <typename Tabelle>
 void Imperativformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
                      const Tabelle& Zeilen) {
-    Durchlaufe(Manager, Vokabel, Maske, Zeilen, Staemme(Vokabel), Personenlauf(Vokabel, 0, ""));
+    Durchlaufe(Manager, Vokabel, Maske, Zeilen, Personenlauf(Vokabel, 0, ""));
 }
 
 } // namespace

@@ -61,7 +61,7 @@ constexpr Tabelle KONJUNKTIV_IMPERFEKT{{
 void Passivformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
                   const Tabelle& Zeilen, const char* Modus) {
     const bool Deponens = Vokabel.IsDeponens();
-    Durchlaufe(Manager, Vokabel, Maske, Zeilen, Staemme(Vokabel),
+    Durchlaufe(Manager, Vokabel, Maske, Zeilen,
                Personenlauf(Vokabel, Deponens ? FormID::AKTIV : FormID::PASSIV,
                             std::string(Deponens ? "Aktiv" : "Passiv") + Modus));
 }

@@ -74,18 +74,16 @@ void TFormenmanager::GeneriereSubstantivformen(const TVokabel& Vokabel, std::int
         const Fall& Z = SUBSTANTIV[i - 1][Sp];
         // The nominative and genitive singular are stored texts; every other
         // slot needs the stem.
-        std::string Form;
-        if (i <= 2 || !S.empty()) Form = Zellentext(Neutrum ? Z.Neutrum : Z.Andere, Vokabel, S);
-        Anhaengen(*this, Vokabel, SLOTS[i - 1].Bits + G, std::string(SLOTS[i - 1].Bezeichnung),
-                  std::move(Form));
+        const Formtext T = i <= 2 || !S.empty() ? Zellentext(Neutrum ? Z.Neutrum : Z.Andere, Vokabel, S) : Formtext{};
+        Anhaengen(*this, Vokabel, SLOTS[i - 1].Bits + G, T, [&] { return std::string(SLOTS[i - 1].Bezeichnung); });
     }
 }
 
 void TFormenmanager::GenerierePronomenformen(const TVokabel& Vokabel, std::int32_t Maske) {
     for (std::size_t i = 1; i <= SLOTS.size(); ++i) {
         if (!Gewaehlt(Maske, i)) continue;
-        Anhaengen(*this, Vokabel, SLOTS[i - 1].Bits, std::string(SLOTS[i - 1].Bezeichnung),
-                  i == 1 ? Vokabel.Vokabel : std::string());
+        Anhaengen(*this, Vokabel, SLOTS[i - 1].Bits, i == 1 ? Formtext{Vokabel.Vokabel} : Formtext{},
+                  [&] { return std::string(SLOTS[i - 1].Bezeichnung); });
     }
 }
 
@@ -95,7 +93,7 @@ void TFormenmanager::GeneriereLeereKasusformen(const TVokabel& Vokabel, std::int
     const std::int32_t G = Maske & FormID::M_GENUS;
     for (std::size_t i = 1; i <= SLOTS.size(); ++i) {
         if (!Gewaehlt(Maske, i)) continue;
-        Anhaengen(*this, Vokabel, SLOTS[i - 1].Bits + D + G, std::string(SLOTS[i - 1].Bezeichnung),
-                  {});
+        Anhaengen(*this, Vokabel, SLOTS[i - 1].Bits + D + G, Formtext{},
+                  [&] { return std::string(SLOTS[i - 1].Bezeichnung); });
     }
 }

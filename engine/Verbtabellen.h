@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -142,6 +143,16 @@ private:
     std::array<Wert, static_cast<std::size_t>(Stamm::Anzahl)> W{};
 };
 
+// The stems of the entry: while the stem search dispatches this entry, the
+// ones computed once for all its generators; otherwise computed into Eigene.
+inline const Staemme& StaemmeVon(TFormenmanager& Manager, const TVokabel& Vokabel,
+                                 std::optional<Staemme>& Eigene) {
+    std::optional<Staemme>& Platz =
+        Manager.Stammplatz != nullptr && Manager.Stammeintrag == &Vokabel ? *Manager.Stammplatz : Eigene;
+    if (!Platz) Platz.emplace(Vokabel);
+    return *Platz;
+}
+
 // One pass over a table: which fields of the mask pick the slots, which
 // column applies, what the pass adds to each FormID and label.
 struct Lauf {
@@ -182,6 +193,14 @@ void Durchlaufe(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t M
         F->Variante = FormID::IstKurzform(F->FormID) ? 2 : L.Variante;
         Manager.Formen.push_back(std::move(F));
     }
+}
+
+// The same over the entry's stems.
+template <typename Tabelle>
+void Durchlaufe(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
+                const Tabelle& Zeilen, const Lauf& L) {
+    std::optional<Staemme> Eigene;
+    Durchlaufe(Manager, Vokabel, Maske, Zeilen, StaemmeVon(Manager, Vokabel, Eigene), L);
 }
 
 // A pass over the persons of a finite paradigm, in the entry's class column.

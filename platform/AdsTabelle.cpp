@@ -11,30 +11,39 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
-#include <optional>
+#include <span>
+#include <string_view>
 #include <sys/stat.h>
+#include <unordered_map>
 
 namespace {
 
-// The one table inside every table file.
-constexpr const char* TABELLE = "daten";
 constexpr std::size_t SCOPE_HOECHSTLAENGE = 4082;
-constexpr char SQLITE_KOPF[] = "SQLite format 3";
-constexpr std::size_t KOPF_LAENGE = sizeof SQLITE_KOPF; // tells a sealed file from an SQLite file
+constexpr std::size_t VORRAT = 16384; // rows and readings a table has room for from its opening
+constexpr char SQLITE_KOPF[] = "SQLite format 3"; // with its closing zero, 16 bytes
 
-// The parameters of the bounds of a restriction; the key values of a seek are ?1, ?2, ...
-constexpr int VON = 101;
-constexpr int BIS = 102;
-
-struct TDbSchliesser {
+struct TFreigabe {
     void operator()(sqlite3* Db) const { sqlite3_close_v2(Db); }
-};
-using TDb = std::unique_ptr<sqlite3, TDbSchliesser>;
-
-struct TStmtSchliesser {
     void operator()(sqlite3_stmt* S) const { sqlite3_finalize(S); }
+    void operator()(sqlite3_value* W) const { sqlite3_value_free(W); }
 };
-using TStmt = std::unique_ptr<sqlite3_stmt, TStmtSchliesser>;
+using TDb = std::unique_ptr<sqlite3, TFreigabe>;
+using TStmt = std::unique_ptr<sqlite3_stmt, TFreigabe>;
+
+// The values of one row as SQLite gave them: per column its type, its number,
+// and where its bytes (text or blob, or SQLite's text of a real) lie in Bytes.
+struct TZeile {
+    struct TWert {
+        int Typ = SQLITE_NULL;
+        sqlite3_int64 Ganz = 0;
+        double Zahl = 0;
+        std::size_t Anfang = 0, Laenge = 0;
+    };
+    std::vector<TWert> Werte;
+    std::string Bytes;
+    std::string_view Text(const TWert& W) const { return std::string_view(Bytes).substr(W.Anfang, W.Laenge); }
+};
+using TListe = std::vector<const TZeile*>; // rows in the order a statement gave them
 
 std::string SpaltenText(sqlite3_stmt* S, int i) {
     const auto* T = static_cast<const char*>(sqlite3_column_blob(S, i));
@@ -43,10 +52,10 @@ std::string SpaltenText(sqlite3_stmt* S, int i) {
 
 bool Gleich(const std::string& A, const char* B) { return sqlite3_stricmp(A.c_str(), B) == 0; }
 
+// A name in double quotes, as SQLite quotes it.
 std::string Bezeichner(const std::string& Name) {
-    std::string Q = "\"";
-    for (char c : Name) Q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return Q + '"';
+    const std::unique_ptr<char, decltype(&sqlite3_free)> Q(sqlite3_mprintf("\"%w\"", Name.c_str()), sqlite3_free);
+    return Q ? Q.get() : throw std::bad_alloc();
 }
 
 // The file as an SQLite URI that opens it read-only and unchanging: the
@@ -56,12 +65,12 @@ std::string UnveraenderlicheDatei(const std::string& Pfad) {
     std::string U = "file:";
     char Hex[4];
     for (char c : Pfad) {
-        if (c == '%' || c == '?' || c == '#') {
-            std::snprintf(Hex, sizeof Hex, "%%%02X", static_cast<unsigned char>(c));
-            U += Hex;
-        } else {
+        if (c != '%' && c != '?' && c != '#') {
             U += c;
+            continue;
         }
+        std::snprintf(Hex, sizeof Hex, "%%%02X", static_cast<unsigned char>(c));
+        U += Hex;
     }
     return U + "?immutable=1";
 }
@@ -74,28 +83,8 @@ void Einrichten() {
     (void)Ergebnis;
 }
 
-bool IstOrdner(const std::string& Pfad) {
-    struct stat Info {};
-    return ::stat(Pfad.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
-}
-
-bool BeginntWieSqlite(const std::vector<unsigned char>& Bytes) {
-    return Bytes.size() >= sizeof SQLITE_KOPF && std::memcmp(Bytes.data(), SQLITE_KOPF, sizeof SQLITE_KOPF) == 0;
-}
-
-// A text that reads wholly as a number, blanks around it allowed.
-bool AlsZahl(const char* Anfang, const char* Ende, double& Zahl) {
-    while (Anfang < Ende && *Anfang == ' ') ++Anfang;
-    while (Ende > Anfang && Ende[-1] == ' ') --Ende;
-    if (Anfang < Ende && *Anfang == '+') ++Anfang;
-    std::int64_t Ganz = 0;
-    const auto G = std::from_chars(Anfang, Ende, Ganz);
-    if (Anfang < Ende && G.ec == std::errc() && G.ptr == Ende) {
-        Zahl = static_cast<double>(Ganz);
-        return true;
-    }
-    const auto R = std::from_chars(Anfang, Ende, Zahl);
-    return Anfang < Ende && R.ec == std::errc() && R.ptr == Ende && std::isfinite(Zahl);
+bool BeginntWieSqlite(const unsigned char* Bytes, std::size_t Laenge) {
+    return Laenge >= sizeof SQLITE_KOPF && std::memcmp(Bytes, SQLITE_KOPF, sizeof SQLITE_KOPF) == 0;
 }
 
 [[noreturn]] void Fehler(const TAdsTable& T, const std::string& Text) {
@@ -105,44 +94,31 @@ bool AlsZahl(const char* Anfang, const char* Ende, double& Zahl) {
 } // namespace
 
 void TAdsConnection::SetIsConnected(bool Wert) {
-    if (Wert && !IstOrdner(ConnectPath)) {
+    struct stat Info {};
+    if (Wert && !(::stat(ConnectPath.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode))) {
         throw EADSDatabaseError("The data folder was not found: \"" + ConnectPath + "\"");
     }
     Verbunden = Wert;
 }
 
 // ---------------------------------------------------------------------------
-// Every walk, restriction and seek is a prepared statement over the table's
-// own SQLite indexes and collations, kept and used again. The cursor is the
-// row id of the current row and the statement that stands on it; a row whose
-// statement has moved on is read again by its row id. The first row of a view
-// is read only when it is asked for, so a restriction followed by First runs
-// one statement.
+// Every walk, restriction and seek is a statement over the table's own SQLite
+// indexes and collations, prepared when the table opens. The files never
+// change while they are open, so what a statement run read is kept: the rows
+// by their row id, and the rows each run gave by the statement and its bound
+// values, for at most as many runs as the table has rows. A view (an order,
+// restricted or not) is read in one run; the cursor is its current row and
+// that row's place in the view.
 
 struct TAdsTable::TDaten {
-    struct TFeld {
-        std::string Spalte; // quoted
-        std::string Kollation;
-        // "column op ?n COLLATE x"
-        std::string Vergleich(const char* Op, int Parameter) const {
-            return Spalte + " " + Op + " ?" + std::to_string(Parameter) + " COLLATE " + Kollation;
-        }
-    };
     struct TIndex {
-        std::string Name;
-        std::vector<TFeld> Felder;
-        std::string Ordnung;       // the fields with their collations, for ORDER BY
-        TStmt Alle;                // every row in index order
-        TStmt Gleich;              // the rows whose first field equals VON
-        TStmt Bereich;             // the rows whose first field lies between VON and BIS
-        std::vector<TStmt> Suchen; // [k - 1]: an exact seek on the first k fields
+        std::string Name;                // "" for the stored order
+        std::vector<std::string> Felder; // "column" COLLATE x; none for the stored order
+        TStmt Alle;                      // every row in this order
+        TStmt Bereich;                   // the rows whose first field lies between ?1 and ?2
+        std::vector<TStmt> Gleich;       // [k - 1]: the rows whose first k fields equal ?1 .. ?k
     };
-    // An order of the rows: an index (none: the stored order), restricted or not.
-    struct TSicht {
-        TIndex* Index = nullptr;
-        bool Eingeschraenkt = false;
-        bool operator==(const TSicht&) const = default;
-    };
+    static constexpr std::size_t UNBEKANNT = static_cast<std::size_t>(-1);
 
     explicit TDaten(const TAdsTable& Tabelle) : T(&Tabelle) {}
     const TAdsTable* T;
@@ -152,23 +128,20 @@ struct TAdsTable::TDaten {
     std::string Abgewiesen;                // why the password given did not open it
     std::vector<unsigned char> Versiegelt; // the sealed file until then
     std::vector<std::string> Spalten;
-    std::vector<TIndex> Indizes;
-    TStmt Gespeichert; // every row in stored order
-    TStmt NachRowid;   // one row by its row id
+    std::vector<TIndex> Indizes; // [0]: the stored order
+    TStmt Zahl;                  // a text as SQLite reads it as a number
+    std::unordered_map<sqlite3_int64, TZeile> Zeilen;
+    std::unordered_map<std::string, TListe> Gelesen; // by statement and values
+    std::size_t Grenze = 0;                          // runs kept at the most: the span of the row ids, or one
 
-    TSicht Aktuell;
-    std::string IndexName;
-    std::string ScopeBeginn, ScopeSchluss; // as given
-    std::string Von, Bis;                  // of the active restriction
-
-    // While Ausstehend is set, the current row is the first row of that view,
-    // not read yet, and the fields below wait for it.
-    std::optional<TSicht> Ausstehend;
-    bool HatZeile = false;
-    sqlite3_int64 Rowid = 0;
+    std::size_t Index = 0;                  // of the current view
+    bool Eingeschraenkt = false;            // the current view is restricted
+    std::string ScopeBeginn, ScopeSchluss;  // as given
+    std::vector<TSchluesselwert> Schranken; // of the restriction: its key, or its first and last key
+    const TListe* Liste = nullptr;          // of the current view, once read
+    std::size_t Stelle = UNBEKANNT;         // of the current row in Liste
+    const TZeile* Zeile = nullptr;          // the current row
     bool AmEnde = true;
-    sqlite3_stmt* Stand = nullptr; // stands on the current row; nullptr: read it by its row id
-    sqlite3_stmt* Lauf = nullptr;  // the current view's walk, while it stands on the current row
 
     void Leeren() { *this = TDaten(*T); }
 
@@ -176,11 +149,20 @@ struct TAdsTable::TDaten {
         Fehler(*T, "the file " + T->TableName + " is not a readable table (" + Text + ")");
     }
     void PruefeLesbar() const {
+        if (!Offen || Gesperrt) Unbereit();
+    }
+    [[noreturn]] void Unbereit() const {
         if (!Offen) Fehler(*T, "the table " + (T->TableName.empty() ? std::string("(no name)") : T->TableName) + " is not open");
-        if (Gesperrt && !Abgewiesen.empty())
+        if (!Abgewiesen.empty())
             Fehler(*T, "the table " + T->TableName + " is encrypted and the password given did not open it (" +
                            Abgewiesen + ")");
-        if (Gesperrt) Fehler(*T, "the table " + T->TableName + " is encrypted; no password given");
+        Fehler(*T, "the table " + T->TableName + " is encrypted; no password given");
+    }
+
+    const std::string& Schranke(const std::string& Schluessel) const {
+        PruefeLesbar();
+        if (Schluessel.size() > SCOPE_HOECHSTLAENGE) Fehler(*T, "Scope text length exceeded " + std::to_string(SCOPE_HOECHSTLAENGE));
+        return Schluessel;
     }
 
     TStmt Bereite(const std::string& Sql) const {
@@ -191,144 +173,155 @@ struct TAdsTable::TDaten {
         }
         return TStmt(S);
     }
-    // The statement kept in Platz, prepared from Sql() the first time.
-    template <typename F> sqlite3_stmt* Anweisung(TStmt& Platz, F&& Sql) {
-        if (!Platz) Platz = Bereite(Sql());
-        return Platz.get();
-    }
     bool Schritt(sqlite3_stmt* S) const {
         const int R = sqlite3_step(S);
         if (R != SQLITE_ROW && R != SQLITE_DONE) Unlesbar(sqlite3_errmsg(Db.get()));
         return R == SQLITE_ROW;
     }
 
-    std::string Auswahl() const { return "SELECT _rowid_, * FROM " + Bezeichner(TABELLE); }
-    static std::string Bereiche(const TIndex& I) {
-        return I.Felder.front().Vergleich(">=", VON) + " AND " + I.Felder.front().Vergleich("<=", BIS);
+    // S stands on a row: keeps its values, the first time.
+    const TZeile* Merke(sqlite3_stmt* S) {
+        auto [Platz, Neu] = Zeilen.try_emplace(sqlite3_column_int64(S, 0));
+        TZeile& Z = Platz->second;
+        if (!Neu) return &Z;
+        Z.Werte.resize(Spalten.size());
+        for (std::size_t i = 0; i < Z.Werte.size(); ++i) { // the types and numbers first, then the bytes
+            const int Spalte = static_cast<int>(i + 1);
+            TZeile::TWert& W = Z.Werte[i];
+            W.Typ = sqlite3_column_type(S, Spalte);
+            if (W.Typ == SQLITE_INTEGER) W.Ganz = sqlite3_column_int64(S, Spalte);
+            if (W.Typ == SQLITE_FLOAT) W.Zahl = sqlite3_column_double(S, Spalte);
+            if (W.Typ == SQLITE_FLOAT) sqlite3_column_text(S, Spalte); // a real keeps SQLite's text of it too
+            if (W.Typ != SQLITE_NULL && W.Typ != SQLITE_INTEGER) W.Laenge = static_cast<std::size_t>(sqlite3_column_bytes(S, Spalte));
+            W.Anfang = i ? Z.Werte[i - 1].Anfang + Z.Werte[i - 1].Laenge : 0;
+        }
+        Z.Bytes.reserve(Z.Werte.back().Anfang + Z.Werte.back().Laenge);
+        for (std::size_t i = 0; i < Z.Werte.size(); ++i) {
+            if (Z.Werte[i].Laenge) Z.Bytes.append(static_cast<const char*>(sqlite3_column_blob(S, static_cast<int>(i + 1))), Z.Werte[i].Laenge);
+        }
+        return &Z;
     }
 
-    // Resets a statement before it runs again; the row it stood on stays
-    // current and is read again by its row id.
-    void Zuruecksetzen(sqlite3_stmt* S) {
-        if (S == Stand) Stand = nullptr;
-        if (S == Lauf) Lauf = nullptr;
+    // The rows that a statement of the index I gives for the values (Art:
+    // 'A' every row, 'B' a range, 'G' equal keys), only the first one if
+    // Erste, as its first run with them read them. When no more runs can be
+    // kept, those kept so far are let go (the rows stay).
+    const TListe& Lauf(std::size_t I, char Art, std::span<const TSchluesselwert> Werte, bool Erste) {
+        char Ziffern[24];
+        std::string Schluessel(Ziffern, std::to_chars(Ziffern, Ziffern + sizeof Ziffern, I).ptr);
+        Schluessel += Art;
+        Schluessel += Erste ? '1' : '*';
+        for (const TSchluesselwert& W : Werte) {
+            const auto* Text = std::get_if<std::string>(&W);
+            Schluessel += Text ? 't' : 'i';
+            const std::int64_t Zahlwert = Text ? static_cast<std::int64_t>(Text->size()) : std::get<std::int64_t>(W);
+            Schluessel.append(Ziffern, std::to_chars(Ziffern, Ziffern + sizeof Ziffern, Zahlwert).ptr) += ':';
+            if (Text) Schluessel += *Text;
+        }
+        if (const auto Bekannt = Gelesen.find(Schluessel); Bekannt != Gelesen.end()) return Bekannt->second;
+        sqlite3_stmt* S = Art == 'A' ? Indizes[I].Alle.get() : Art == 'B' ? Indizes[I].Bereich.get() : Indizes[I].Gleich[Werte.size() - 1].get();
         sqlite3_reset(S);
-    }
-    static void BindeText(sqlite3_stmt* S, int Stelle, const std::string& Text) {
-        sqlite3_bind_text(S, Stelle, Text.data(), static_cast<int>(Text.size()), SQLITE_STATIC);
-    }
-
-    // The walk of a view, reset and bound: the index's rows in its order.
-    sqlite3_stmt* Walk(const TSicht& V) {
-        TIndex* I = V.Index;
-        sqlite3_stmt* S = nullptr;
-        const auto Auf = [&](const std::string& Bedingung) {
-            return Auswahl() + " INDEXED BY " + Bezeichner(I->Name) + Bedingung + " ORDER BY " + I->Ordnung;
-        };
-        if (!I) S = Anweisung(Gespeichert, [&] { return Auswahl() + " ORDER BY _rowid_"; });
-        else if (!V.Eingeschraenkt) S = Anweisung(I->Alle, [&] { return Auf(""); });
-        else if (Von == Bis) S = Anweisung(I->Gleich, [&] { return Auf(" WHERE " + I->Felder.front().Vergleich("=", VON)); });
-        else S = Anweisung(I->Bereich, [&] { return Auf(" WHERE " + Bereiche(*I)); });
-        Zuruecksetzen(S);
-        if (V.Eingeschraenkt) {
-            BindeText(S, VON, Von);
-            BindeText(S, BIS, Bis);
+        for (std::size_t k = 0; k < Werte.size(); ++k) {
+            const auto* Text = std::get_if<std::string>(&Werte[k]);
+            const int Stelle = static_cast<int>(k + 1);
+            if (Text) sqlite3_bind_text(S, Stelle, Text->data(), static_cast<int>(Text->size()), SQLITE_STATIC);
+            else sqlite3_bind_int64(S, Stelle, std::get<std::int64_t>(Werte[k]));
         }
-        return S;
-    }
-
-    // S stands on a row, which becomes current.
-    void Steht(sqlite3_stmt* S) {
-        Ausstehend.reset();
-        HatZeile = true;
-        Rowid = sqlite3_column_int64(S, 0);
-        Stand = S;
-        AmEnde = false;
-    }
-
-    // Reads the first row of the view that waits for it.
-    void Loesen() {
-        if (!Ausstehend) return;
-        const TSicht V = *Ausstehend;
-        sqlite3_stmt* S = Walk(V);
-        if (Schritt(S)) {
-            Steht(S);
-            if (V == Aktuell) Lauf = S;
-            return;
+        TListe L;
+        while ((!Erste || L.empty()) && Schritt(S)) L.push_back(Merke(S));
+        sqlite3_reset(S);
+        if (Gelesen.size() >= Grenze) {
+            Gelesen.clear();
+            Liste = nullptr;
         }
-        Ausstehend.reset();
-        HatZeile = false;
-        Stand = nullptr;
-        AmEnde = true;
+        return Gelesen.emplace(std::move(Schluessel), std::move(L)).first->second;
+    }
+    // The current view's rows; its first row only, if NurErste and it is not restricted.
+    const TListe& AktuelleListe(bool NurErste = false) {
+        if (Liste) return *Liste;
+        if (!Eingeschraenkt && NurErste) return Lauf(Index, 'A', {}, true);
+        const TListe& L = Eingeschraenkt ? Lauf(Index, Schranken.size() == 1 ? 'G' : 'B', Schranken, false)
+                                         : Lauf(Index, 'A', {}, false);
+        return *(Liste = &L);
+    }
+
+    // The row Z becomes current; Stelle: its place in the view, if known.
+    void Steht(const TZeile* Z, std::size_t Wo = UNBEKANNT) {
+        Zeile = Z;
+        AmEnde = !Z;
+        Stelle = Z ? Wo : UNBEKANNT;
+    }
+    // The first row of the view becomes current.
+    void Erste() {
+        const TListe& L = AktuelleListe(true);
+        Steht(L.empty() ? nullptr : L.front(), 0);
     }
 
     void Naechste() {
-        Loesen();
         if (AmEnde) return;
-        if (!Lauf) {
-            // After a seek or a change of the view, the walk first goes to the current row.
-            sqlite3_stmt* S = Walk(Aktuell);
-            bool Gefunden = false;
-            while (!Gefunden && Schritt(S)) Gefunden = sqlite3_column_int64(S, 0) == Rowid;
-            if (!Gefunden) Unlesbar("the current row is no longer in it");
-            Lauf = S;
-        }
-        if (Schritt(Lauf)) {
-            Steht(Lauf);
-        } else {
-            Stand = Lauf = nullptr;
-            AmEnde = true;
-        }
+        const TListe& L = AktuelleListe();
+        // After a seek or a change of the view, the walk goes on from the current row.
+        if (Stelle == UNBEKANNT) Stelle = static_cast<std::size_t>(std::find(L.begin(), L.end(), Zeile) - L.begin());
+        if (++Stelle < L.size()) Zeile = L[Stelle];
+        else AmEnde = true;
     }
 
-    // A new view (index, no restriction); the current row stays, and without
-    // one the first row of the new order becomes current.
-    void Sicht(TIndex* Neu) {
-        if (Ausstehend && Ausstehend->Eingeschraenkt) Loesen(); // is the restriction empty?
-        Aktuell = {Neu, false};
-        Lauf = nullptr;
-        if (Ausstehend) return;
-        if (HatZeile) AmEnde = false;
-        else Ausstehend = Aktuell;
+    // A new view (an order, not restricted); the current row stays, and
+    // without one the first row of the new order becomes current.
+    void Sicht(std::size_t Neu) {
+        Index = Neu;
+        Eingeschraenkt = false;
+        Liste = nullptr;
+        Stelle = UNBEKANNT;
+        if (Zeile) AmEnde = false;
+        else Erste();
     }
 
-    // The statement that stands on the current row; nullptr when there is none.
-    sqlite3_stmt* Zeile(int Position) {
+    // The value in the column of the current row; nullptr when there is no row.
+    const TZeile::TWert* Wert(int Position) const {
         PruefeLesbar();
         if (Position < 0 || static_cast<std::size_t>(Position) >= Spalten.size()) {
             Fehler(*T, "column " + std::to_string(Position) + " does not exist in " + T->TableName + " (it has " +
                            std::to_string(Spalten.size()) + " columns)");
         }
-        Loesen();
-        if (HatZeile && !Stand) {
-            sqlite3_stmt* S = Anweisung(NachRowid, [&] { return Auswahl() + " WHERE _rowid_ = ?1"; });
-            Zuruecksetzen(S);
-            sqlite3_bind_int64(S, 1, Rowid);
-            if (Schritt(S)) Stand = S;
-        }
-        return HatZeile ? Stand : nullptr;
+        return Zeile ? &Zeile->Werte[static_cast<std::size_t>(Position)] : nullptr;
     }
 
     void Vorbereiten(TDb Neu);
     void Pruefen();
-    void LiesSpalten();
-    void LiesIndizes();
 };
+
+// Takes the opened database and checks its shape; the first row in stored
+// order becomes current. A refused file leaves the table closed.
+void TAdsTable::TDaten::Vorbereiten(TDb Neu) {
+    Leeren();
+    Db = std::move(Neu);
+    try {
+        Pruefen();
+        Offen = true;
+        Erste();
+    } catch (...) {
+        Leeren();
+        throw;
+    }
+}
 
 // The shapes the vocabulary builder writes: a rowid table "daten" of INTEGER
 // and TEXT columns (a column without a type is read as it stands), indexes on
 // plain columns, ascending, with the collation BINARY or NOCASE. Any other
 // shape is refused.
-void TAdsTable::TDaten::LiesSpalten() {
-    TStmt Art = Bereite("SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = ?1 COLLATE NOCASE");
-    sqlite3_bind_text(Art.get(), 1, TABELLE, -1, SQLITE_STATIC);
+void TAdsTable::TDaten::Pruefen() {
+    for (const int Art : {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW}) {
+        sqlite3_db_config(Db.get(), Art, 0, nullptr);
+    }
+    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    TStmt Art = Bereite("SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = 'daten' COLLATE NOCASE");
     if (!Schritt(Art.get())) Unlesbar("it holds no table \"daten\"");
     const std::string Typ = SpaltenText(Art.get(), 0);
     if (Typ != "table") Unlesbar("its \"daten\" is of the kind \"" + Typ + "\", not a table");
     if (sqlite3_column_int(Art.get(), 1) != 0) Unlesbar("its table \"daten\" is a WITHOUT ROWID table");
 
-    TStmt Info = Bereite("SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
-    sqlite3_bind_text(Info.get(), 1, TABELLE, -1, SQLITE_STATIC);
+    TStmt Info = Bereite("SELECT name, type FROM pragma_table_info('daten') ORDER BY cid");
     while (Schritt(Info.get())) {
         Spalten.push_back(SpaltenText(Info.get(), 0));
         const std::string Art = SpaltenText(Info.get(), 1);
@@ -337,19 +330,19 @@ void TAdsTable::TDaten::LiesSpalten() {
                      "; the tables of this program hold INTEGER and TEXT columns");
         }
     }
-}
 
-void TAdsTable::TDaten::LiesIndizes() {
-    TStmt Liste = Bereite("SELECT name, partial FROM pragma_index_list(?1) ORDER BY seq");
-    sqlite3_bind_text(Liste.get(), 1, TABELLE, -1, SQLITE_STATIC);
+    const std::string Auswahl = "SELECT _rowid_, * FROM \"daten\"";
+    Indizes.emplace_back().Alle = Bereite(Auswahl + " ORDER BY _rowid_");
+    TStmt Liste = Bereite("SELECT name, partial FROM pragma_index_list('daten') ORDER BY seq");
     TStmt Felder = Bereite("SELECT cid, \"desc\", coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno");
     while (Schritt(Liste.get())) {
-        TIndex I;
+        TIndex& I = Indizes.emplace_back();
         I.Name = SpaltenText(Liste.get(), 0);
         const std::string Name = "its index \"" + I.Name + "\"";
         if (sqlite3_column_int(Liste.get(), 1) != 0) Unlesbar(Name + " is partial");
         sqlite3_reset(Felder.get());
         sqlite3_bind_text(Felder.get(), 1, I.Name.c_str(), -1, SQLITE_TRANSIENT);
+        std::string Ordnung;
         while (Schritt(Felder.get())) {
             const int Spalte = sqlite3_column_int(Felder.get(), 0);
             if (Spalte < 0 || static_cast<std::size_t>(Spalte) >= Spalten.size()) Unlesbar(Name + " is built on an expression");
@@ -358,37 +351,26 @@ void TAdsTable::TDaten::LiesIndizes() {
             if (!Gleich(Kollation, "BINARY") && !Gleich(Kollation, "NOCASE")) {
                 Unlesbar(Name + " has the collation " + Kollation + "; the tables of this program use BINARY and NOCASE");
             }
-            I.Felder.push_back({Bezeichner(Spalten[static_cast<std::size_t>(Spalte)]), Kollation});
-            I.Ordnung += (I.Ordnung.empty() ? "" : ", ") + I.Felder.back().Spalte + " COLLATE " + Kollation;
+            I.Felder.push_back(Bezeichner(Spalten[static_cast<std::size_t>(Spalte)]) + " COLLATE " + Kollation);
+            Ordnung += (Ordnung.empty() ? "" : ", ") + I.Felder.back();
         }
         if (I.Felder.empty()) Unlesbar(Name + " has no columns");
-        I.Suchen.resize(I.Felder.size());
-        Indizes.push_back(std::move(I));
+        // SQLite takes the index for these, or the row ids when it is on the INTEGER PRIMARY KEY.
+        std::string Gleichheit;
+        for (std::size_t k = 0; k < I.Felder.size(); ++k) {
+            Gleichheit += (k == 0 ? " WHERE " : " AND ") + I.Felder[k] + " = ?" + std::to_string(k + 1);
+            I.Gleich.push_back(Bereite(Auswahl + Gleichheit + " ORDER BY " + Ordnung + ", _rowid_"));
+        }
+        const std::string Nach = Auswahl + " INDEXED BY " + Bezeichner(I.Name);
+        I.Alle = Bereite(Nach + " ORDER BY " + Ordnung);
+        I.Bereich = Bereite(Nach + " WHERE " + I.Felder[0] + " >= ?1 AND " + I.Felder[0] + " <= ?2 ORDER BY " + Ordnung);
     }
-}
-
-// Takes the opened database: checks its shape, and the first row in stored
-// order becomes current. A refused file leaves the table closed.
-void TAdsTable::TDaten::Vorbereiten(TDb Neu) {
-    Leeren();
-    Db = std::move(Neu);
-    try {
-        Pruefen();
-    } catch (...) {
-        Leeren();
-        throw;
-    }
-    Offen = true;
-    Ausstehend = Aktuell;
-}
-
-void TAdsTable::TDaten::Pruefen() {
-    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    LiesSpalten();
-    LiesIndizes();
+    Zahl = Bereite("SELECT ?1");
+    TStmt Spanne = Bereite("SELECT (SELECT max(_rowid_) FROM \"daten\") - (SELECT min(_rowid_) FROM \"daten\") + 1");
+    if (Schritt(Spanne.get())) Grenze = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(Spanne.get(), 0), 1));
+    // Room for what many searches read, made now, so that no single read waits while the lists grow.
+    Zeilen.reserve(std::min<std::size_t>(Grenze, VORRAT));
+    Gelesen.reserve(std::min<std::size_t>(Grenze, VORRAT));
     // One read transaction for the table's lifetime instead of one per statement.
     if (sqlite3_exec(Db.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) Unlesbar(sqlite3_errmsg(Db.get()));
 }
@@ -408,24 +390,25 @@ void TAdsTable::Open() {
     std::string Pfad = Verbindung->ConnectPath;
     if (!Pfad.empty() && Pfad.back() != '/') Pfad += '/';
     Pfad += TableName;
-    std::ifstream Ein(Pfad, std::ios::binary);
+    std::ifstream Ein(Pfad, std::ios::binary | std::ios::ate);
     if (!Ein) Fehler(*this, "the table file was not found: \"" + Pfad + "\"");
-    std::vector<unsigned char> Kopf(KOPF_LAENGE);
-    Ein.read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Kopf.size()));
-    Kopf.resize(static_cast<std::size_t>(Ein.gcount()));
+    const auto Groesse = static_cast<std::size_t>(Ein.tellg());
+    std::vector<unsigned char> Kopf(std::min(Groesse, sizeof SQLITE_KOPF));
+    Ein.seekg(0).read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Kopf.size()));
     if (Tabellenverschluesselung::IstVerschluesselt(Kopf)) {
-        Ein.clear();
-        Ein.seekg(0, std::ios::end);
-        Kopf.resize(static_cast<std::size_t>(Ein.tellg()));
-        Ein.seekg(0);
-        Ein.read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Kopf.size()));
-        if (!Ein) Fehler(*this, "the table file could not be read: \"" + Pfad + "\"");
+        // Read whole: it becomes readable once its password is given.
+        Kopf.resize(Groesse);
+        if (!Ein.seekg(0).read(reinterpret_cast<char*>(Kopf.data()), static_cast<std::streamsize>(Groesse))) {
+            Fehler(*this, "the table file could not be read: \"" + Pfad + "\"");
+        }
         D->Leeren();
         D->Offen = D->Gesperrt = true;
         D->Versiegelt = std::move(Kopf);
         return;
     }
-    if (!BeginntWieSqlite(Kopf)) Fehler(*this, "the file " + TableName + " is not a table of this program (unknown format)");
+    if (!BeginntWieSqlite(Kopf.data(), Kopf.size())) {
+        Fehler(*this, "the file " + TableName + " is not a table of this program (unknown format)");
+    }
     Einrichten();
     sqlite3* Roh = nullptr;
     const int R = sqlite3_open_v2(UnveraenderlicheDatei(Pfad).c_str(), &Roh,
@@ -447,30 +430,26 @@ void TAdsTable::AdsEnableEncryption(const std::string& Passwort) {
     sqlite3* Roh = nullptr;
     sqlite3_open_v2(":memory:", &Roh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     TDb Db(Roh);
-    const auto Unentschluesselt = [&](const std::runtime_error& F) {
-        D->Abgewiesen = F.what();
-        Fehler(*this, "the table " + TableName + " could not be decrypted: " + F.what());
+    unsigned char* Abbild = nullptr; // SQLite's own memory, which the database frees when it closes
+    const auto Abgewiesen = [&](const std::string& Grund, const std::string& Text) {
+        sqlite3_free(Abbild);
+        D->Abgewiesen = Grund;
+        Fehler(*this, Text);
     };
     std::size_t Laenge = 0;
     try {
         Laenge = Tabellenverschluesselung::Abbildlaenge(D->Versiegelt);
-    } catch (const std::runtime_error& F) {
-        Unentschluesselt(F);
-    }
-    // SQLite's own memory, which the database frees when it closes.
-    auto* Abbild = static_cast<unsigned char*>(Roh ? sqlite3_malloc64(std::max<std::size_t>(Laenge, 1)) : nullptr);
-    if (!Abbild) Fehler(*this, "out of memory while opening " + TableName);
-    try {
+        Abbild = static_cast<unsigned char*>(Roh ? sqlite3_malloc64(std::max<std::size_t>(Laenge, 1)) : nullptr);
+        if (!Abbild) Fehler(*this, "out of memory while opening " + TableName);
         Tabellenverschluesselung::EntschluesselnNach(D->Versiegelt, Passwort, Abbild);
+    } catch (const EADSDatabaseError&) {
+        throw;
     } catch (const std::runtime_error& F) {
-        sqlite3_free(Abbild);
-        Unentschluesselt(F);
+        Abgewiesen(F.what(), "the table " + TableName + " could not be decrypted: " + F.what());
     }
-    const std::vector<unsigned char> Kopf(Abbild, Abbild + std::min(Laenge, KOPF_LAENGE));
-    if (Laenge < 20 || !BeginntWieSqlite(Kopf)) {
-        sqlite3_free(Abbild);
-        D->Abgewiesen = "the decrypted content is no database";
-        D->Unlesbar(D->Abgewiesen);
+    if (Laenge < 20 || !BeginntWieSqlite(Abbild, Laenge)) {
+        const std::string Grund = "the decrypted content is no database";
+        Abgewiesen(Grund, "the file " + TableName + " is not a readable table (" + Grund + ")");
     }
     Abbild[18] = Abbild[19] = 1; // read the image as a rollback-journal database
     const auto Groesse = static_cast<sqlite3_int64>(Laenge);
@@ -483,84 +462,63 @@ void TAdsTable::AdsEnableEncryption(const std::string& Passwort) {
 
 void TAdsTable::SetIndexName(const std::string& Neu) {
     D->PruefeLesbar();
-    TDaten::TIndex* Gefunden = D->Aktuell.Index;
-    if (!Gefunden || Gefunden->Name != Neu) {
-        Gefunden = nullptr;
-        for (auto& I : D->Indizes) {
-            if (!Neu.empty() && Gleich(I.Name, Neu.c_str())) Gefunden = &I;
-        }
-        if (!Gefunden && !Neu.empty()) Fehler(*this, "the index \"" + Neu + "\" does not exist in " + TableName);
-        D->IndexName = Gefunden ? Gefunden->Name : std::string();
+    auto Gefunden = D->Indizes.begin(); // the stored order
+    if (!Neu.empty()) {
+        // SQLite's names ignore letter case, so no two indexes differ in it alone.
+        Gefunden = std::find_if(Gefunden + 1, D->Indizes.end(),
+                                [&](const TDaten::TIndex& I) { return I.Name == Neu || Gleich(I.Name, Neu.c_str()); });
+        if (Gefunden == D->Indizes.end()) Fehler(*this, "the index \"" + Neu + "\" does not exist in " + TableName);
     }
-    D->Sicht(Gefunden);
+    D->Sicht(static_cast<std::size_t>(Gefunden - D->Indizes.begin()));
 }
 
-const std::string& TAdsTable::IndexName() const { return D->IndexName; }
-
-void TAdsTable::SetScopeBegin(const std::string& Schluessel) {
-    D->PruefeLesbar();
-    if (Schluessel.size() > SCOPE_HOECHSTLAENGE) Fehler(*this, "Scope text length exceeded " + std::to_string(SCOPE_HOECHSTLAENGE));
-    D->ScopeBeginn = Schluessel;
+const std::string& TAdsTable::IndexName() const {
+    static const std::string Keiner;
+    return D->Offen && !D->Gesperrt ? D->Indizes[D->Index].Name : Keiner;
 }
 
-void TAdsTable::SetScopeEnd(const std::string& Schluessel) {
-    D->PruefeLesbar();
-    if (Schluessel.size() > SCOPE_HOECHSTLAENGE) Fehler(*this, "Scope text length exceeded " + std::to_string(SCOPE_HOECHSTLAENGE));
-    D->ScopeSchluss = Schluessel;
-}
+void TAdsTable::SetScopeBegin(const std::string& Schluessel) { D->ScopeBeginn = D->Schranke(Schluessel); }
+
+void TAdsTable::SetScopeEnd(const std::string& Schluessel) { D->ScopeSchluss = D->Schranke(Schluessel); }
 
 void TAdsTable::SetScoped(bool Wert) {
     D->PruefeLesbar();
-    if (Wert == D->Aktuell.Eingeschraenkt) return;
-    if (!Wert) return D->Sicht(D->Aktuell.Index);
-    if (!D->Aktuell.Index) Fehler(*this, "Cannot activate scope when there is no active index.");
-    D->Aktuell.Eingeschraenkt = true;
-    D->Von = D->ScopeBeginn;
-    D->Bis = D->ScopeSchluss;
-    First();
+    if (Wert == D->Eingeschraenkt) return;
+    if (!Wert) return D->Sicht(D->Index);
+    if (D->Index == 0) Fehler(*this, "Cannot activate scope when there is no active index.");
+    D->Eingeschraenkt = true;
+    D->Schranken.assign(1, D->ScopeBeginn);
+    if (D->ScopeSchluss != D->ScopeBeginn) D->Schranken.emplace_back(D->ScopeSchluss);
+    D->Liste = nullptr;
+    D->Erste();
 }
 
-bool TAdsTable::Scoped() const { return D->Aktuell.Eingeschraenkt; }
+bool TAdsTable::Scoped() const { return D->Eingeschraenkt; }
 
 bool TAdsTable::FindKey(const std::vector<TSchluesselwert>& Werte) {
     D->PruefeLesbar();
-    if (!D->Aktuell.Index) Fehler(*this, "An index must be active to perform this operation. Set the IndexName property.");
-    TDaten::TIndex& I = *D->Aktuell.Index;
+    const TDaten::TIndex& I = D->Indizes[D->Index];
+    if (D->Index == 0) Fehler(*this, "An index must be active to perform this operation. Set the IndexName property.");
     if (Werte.empty() || Werte.size() > I.Felder.size()) {
         Fehler(*this, "the index \"" + I.Name + "\" has " + std::to_string(I.Felder.size()) + " field(s); " +
                           std::to_string(Werte.size()) + " key value(s) were given");
     }
-    // The first row in index order whose first fields equal the values,
-    // within the active restriction. SQLite picks the way to it: the index,
-    // or the row ids when the index is on the table's INTEGER PRIMARY KEY.
-    sqlite3_stmt* S = D->Anweisung(I.Suchen[Werte.size() - 1], [&] {
-        std::string Sql = D->Auswahl() + " WHERE ";
-        for (std::size_t k = 0; k < Werte.size(); ++k) Sql += I.Felder[k].Vergleich("=", static_cast<int>(k + 1)) + " AND ";
-        return Sql + "(?" + std::to_string(VON) + " IS NULL OR (" + TDaten::Bereiche(I) + ")) ORDER BY " + I.Ordnung +
-               ", _rowid_ LIMIT 1";
-    });
-    D->Zuruecksetzen(S);
-    for (std::size_t k = 0; k < Werte.size(); ++k) {
-        const int Stelle = static_cast<int>(k + 1);
-        if (const auto* G = std::get_if<std::int64_t>(&Werte[k])) sqlite3_bind_int64(S, Stelle, *G);
-        else TDaten::BindeText(S, Stelle, std::get<std::string>(Werte[k]));
+    // The first row in index order whose first fields equal the values;
+    // within a restriction, the rows with the key all lie in it or outside it.
+    const TListe& Gefunden = D->Lauf(D->Index, 'G', Werte, true);
+    const TZeile* Zeile = Gefunden.empty() ? nullptr : Gefunden.front();
+    if (!Zeile) return false;
+    if (D->Eingeschraenkt) {
+        const TListe& L = D->AktuelleListe();
+        if (std::find(L.begin(), L.end(), Zeile) == L.end()) return false;
     }
-    if (D->Aktuell.Eingeschraenkt) {
-        TDaten::BindeText(S, VON, D->Von);
-        TDaten::BindeText(S, BIS, D->Bis);
-    } else {
-        sqlite3_bind_null(S, VON);
-        sqlite3_bind_null(S, BIS);
-    }
-    if (!D->Schritt(S)) return false;
-    D->Steht(S);
+    D->Steht(Zeile);
     return true;
 }
 
 void TAdsTable::First() {
     D->PruefeLesbar();
-    D->Lauf = nullptr;
-    D->Ausstehend = D->Aktuell;
+    D->Erste();
 }
 
 void TAdsTable::Next() {
@@ -570,33 +528,29 @@ void TAdsTable::Next() {
 
 bool TAdsTable::Eof() const {
     D->PruefeLesbar();
-    D->Loesen();
     return D->AmEnde;
 }
 
 std::int32_t TAdsTable::FieldAsInteger(int Position) const {
-    sqlite3_stmt* S = D->Zeile(Position);
-    const int i = Position + 1;
-    const int Typ = S ? sqlite3_column_type(S, i) : SQLITE_NULL;
-    double Wert = 0;
-    if (Typ == SQLITE_NULL) return 0;
-    if (Typ == SQLITE_INTEGER) {
-        const sqlite3_int64 Ganz = sqlite3_column_int64(S, i);
-        if (Ganz >= std::numeric_limits<std::int32_t>::min() && Ganz <= std::numeric_limits<std::int32_t>::max()) {
-            return static_cast<std::int32_t>(Ganz);
-        }
-        Wert = static_cast<double>(Ganz);
-    } else if (Typ == SQLITE_FLOAT) {
-        Wert = sqlite3_column_double(S, i);
-    } else {
-        const std::string T = SpaltenText(S, i);
-        if (T.find_first_not_of(' ') == std::string::npos) return 0;
-        if (!AlsZahl(T.data(), T.data() + T.size(), Wert)) {
+    const TZeile::TWert* W = D->Wert(Position);
+    if (!W || W->Typ == SQLITE_NULL) return 0;
+    const std::string_view T = D->Zeile->Text(*W);
+    double Wert = W->Typ == SQLITE_INTEGER ? static_cast<double>(W->Ganz) : std::trunc(W->Zahl); // fractions are cut off
+    if (W->Typ == SQLITE_TEXT || W->Typ == SQLITE_BLOB) {
+        if (T.find_first_not_of(' ') == std::string_view::npos) return 0;
+        // A text is a number when SQLite reads it as one, blanks around it allowed.
+        sqlite3_stmt* S = D->Zahl.get();
+        sqlite3_reset(S);
+        sqlite3_bind_text(S, 1, T.data(), static_cast<int>(T.size()), SQLITE_STATIC);
+        D->Schritt(S);
+        const std::unique_ptr<sqlite3_value, TFreigabe> Kopie(sqlite3_value_dup(sqlite3_column_value(S, 0)));
+        sqlite3_reset(S);
+        const int Typ = Kopie ? sqlite3_value_numeric_type(Kopie.get()) : SQLITE_NULL;
+        if (Typ != SQLITE_INTEGER && Typ != SQLITE_FLOAT) {
             Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is not an integer");
         }
+        Wert = std::trunc(sqlite3_value_double(Kopie.get()));
     }
-    // Fractions are cut off; a value beyond 32 bits is refused.
-    Wert = std::trunc(Wert);
     if (!(Wert >= std::numeric_limits<std::int32_t>::min() && Wert <= std::numeric_limits<std::int32_t>::max())) {
         Fehler(*this, "column " + std::to_string(Position) + " of " + TableName + " is out of the integer range");
     }
@@ -604,23 +558,11 @@ std::int32_t TAdsTable::FieldAsInteger(int Position) const {
 }
 
 std::string TAdsTable::FieldAsString(int Position) const {
-    sqlite3_stmt* S = D->Zeile(Position);
-    const int i = Position + 1;
-    if (!S) return {};
-    switch (sqlite3_column_type(S, i)) {
-    case SQLITE_NULL: return {};
-    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(S, i));
-    case SQLITE_FLOAT: {
-        char Puffer[32];
-        std::snprintf(Puffer, sizeof Puffer, "%.15g", sqlite3_column_double(S, i));
-        return Puffer;
-    }
-    default: {
-        std::string T = SpaltenText(S, i);
-        T.erase(T.find_last_not_of(' ') + 1);
-        return T;
-    }
-    }
+    const TZeile::TWert* W = D->Wert(Position);
+    if (!W || W->Typ == SQLITE_NULL) return {};
+    if (W->Typ == SQLITE_INTEGER) return std::to_string(W->Ganz);
+    const std::string_view T = D->Zeile->Text(*W);
+    return std::string(T.substr(0, T.find_last_not_of(' ') + 1));
 }
 
 std::string TAdsTable::FieldByNameAsString(const std::string& Spalte) const {

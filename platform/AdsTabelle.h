@@ -2,12 +2,13 @@
 // per file. Each table file is an SQLite database holding one table named
 // "daten" whose SQLite indexes carry the tag names the program selects
 // ("id", "vokabel", "VOKABEL_ID", ...). Seeks, restrictions and walks are
-// SQLite statements over these indexes and their collations, prepared once
-// and used again; opening a table reads its schema only. A table of a shape
-// the vocabulary builder never writes is refused when it is opened. The
-// entries table is stored encrypted (see Tabellenverschluesselung.h) and
-// becomes readable once its password is given; it is then decrypted into
-// memory.
+// SQLite statements over these indexes and their collations, prepared when a
+// table opens; opening reads the schema only. What a statement read is kept
+// while the table is open (the files do not change), at most as much as the
+// table holds. A table of a shape the vocabulary builder never writes is
+// refused when it is opened. The entries table is stored encrypted (see
+// Tabellenverschluesselung.h) and becomes readable once its password is
+// given; it is then decrypted into memory.
 #pragma once
 
 #include <cstdint>

@@ -114,6 +114,7 @@ void TDatenmanager::DataModuleCreate() {
         Schritt("Die Tabelle " + Tabelle.TableName + " im Datenordner lässt sich nicht öffnen.",
                 [&] { Tabelle.Open(); });
     };
+    Bedeutungen.clear();
     AdsConnection.ConnectPath = Programmordner + "Data/";
     Schritt("Der Datenordner „" + AdsConnection.ConnectPath + "“ fehlt.", [&] { AdsConnection.SetIsConnected(true); });
     Oeffnen(tblVokabel);
@@ -132,6 +133,7 @@ void TDatenmanager::DataModuleCreate() {
 }
 
 void TDatenmanager::DataModuleDestroy() {
+    Bedeutungen.clear();
     for (TAdsTable* Tabelle :
          {&tblVokabel, &tblBedeutung, &tblVokBed, &tblVokVok, &tblMerkhilfe, &tblSonderform, &tblStamm}) {
         Tabelle->Close();
@@ -163,9 +165,16 @@ std::unique_ptr<TVokabel> TDatenmanager::GetVokabel(std::int32_t AID) {
 }
 
 void TDatenmanager::LoadBedeutungen(TVokabel& V) {
-    TSortierteTextliste Zeilen;
     tblBedeutung.SetIndexName("id");
-    FuerJedeZeile(tblVokBed, "VOKABEL_ID", V.ID, [&] {
+    tblVokBed.SetIndexName("VOKABEL_ID");
+    auto Bekannt = Bedeutungen.find(V.ID);
+    if (Bekannt == Bedeutungen.end()) Bekannt = Bedeutungen.emplace(V.ID, LiesBedeutungen(V.ID)).first;
+    for (const TBedeutungsaufruf& B : Bekannt->second) V.AddBedeutung(B.Text, B.Zusatz, B.Gruppe, B.Position);
+}
+
+std::vector<TDatenmanager::TBedeutungsaufruf> TDatenmanager::LiesBedeutungen(std::int32_t ID) {
+    TSortierteTextliste Zeilen;
+    FuerJedeZeile(tblVokBed, "VOKABEL_ID", ID, [&] {
         const std::int32_t Position = tblVokBed.FieldAsInteger(3);
         std::string Zeile = Position > 0 ? Reihenfolge(Position) : "001";
         Zeile += ';';
@@ -176,13 +185,16 @@ void TDatenmanager::LoadBedeutungen(TVokabel& V) {
         Zeile += tblVokBed.FieldAsString(4);
         Zeilen.Add(Zeile);
     });
+    std::vector<TBedeutungsaufruf> Aufrufe;
     std::array<std::string_view, 4> Stuecke;
     for (const std::string& Zeile : Zeilen) {
         if (Text::Teile(Zeile, ';', Stuecke) != Stuecke.size()) continue;
         if (!tblBedeutung.FindKey({std::string(Stuecke[1])})) continue;
-        const std::string Text = tblBedeutung.FieldAsString(1);
-        if (!Text.empty()) V.AddBedeutung(Text, std::string(Stuecke[3]), AlsZahl(Stuecke[2]), AlsZahl(Stuecke[0]));
+        std::string Text = tblBedeutung.FieldAsString(1);
+        if (!Text.empty())
+            Aufrufe.push_back({std::move(Text), std::string(Stuecke[3]), AlsZahl(Stuecke[2]), AlsZahl(Stuecke[0])});
     }
+    return Aufrufe;
 }
 
 void TDatenmanager::LoadVerweise(TVokabel& V) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class TDatenmanager {
 public:
@@ -49,8 +51,21 @@ public:
     TAdsTable tblStamm{"tblStamm", &AdsConnection};
 
 private:
+    // One meaning of an entry as loading it adds it (TVokabel::AddBedeutung).
+    struct TBedeutungsaufruf {
+        std::string Text;
+        std::string Zusatz;
+        std::int32_t Gruppe;
+        std::int32_t Position;
+    };
+    std::vector<TBedeutungsaufruf> LiesBedeutungen(std::int32_t ID);
+
     std::string Programmordner;
     std::string Passwort;
+    // The meanings of every entry loaded since the tables were opened: the
+    // tables do not change while they are open, so an entry's meanings are
+    // read from them once.
+    std::unordered_map<std::int32_t, std::vector<TBedeutungsaufruf>> Bedeutungen;
 };
 
 // The codes of the letters in the entries table's columns wortart and
