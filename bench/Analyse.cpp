@@ -20,12 +20,14 @@
 // builder (see bench/hilfen/Benchhilfen.h); that takes some seconds.
 #include "bench/hilfen/Benchhilfen.h"
 #include "engine/Formenmanager.h"
+#include "store/Programmordner.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,17 +40,15 @@ const std::string& Vokabular(std::int64_t Eintraege) {
     return Eintraege == 0 ? Programmvokabular() : SynthetischesVokabular(static_cast<std::size_t>(Eintraege));
 }
 
-// Opens the data module for the next pass, the old one closed first.
-void NeuOeffnen(std::unique_ptr<TDatenmanager>& D, const std::string& Ordner) {
-    Datenmanager = nullptr;
+// Opens the program folder for the next pass, the old one closed first.
+void NeuOeffnen(std::optional<TOffenerProgrammordner>& D, const std::string& Ordner) {
     D.reset();
-    D = Oeffnen(Ordner);
-    Datenmanager = D.get();
+    D.emplace(OeffneProgrammordner(Ordner));
 }
 
 void Analysieren(benchmark::State& State) {
     const std::string& Ordner = Vokabular(State.range(0));
-    std::unique_ptr<TDatenmanager> D;
+    std::optional<TOffenerProgrammordner> D;
     const auto& L = Laufformen();
     TFormenmanager M;
     std::size_t Ergebnisse = 0;
@@ -68,14 +68,13 @@ void Analysieren(benchmark::State& State) {
     State.counters["Ergebnisse/Form"] = static_cast<double>(Ergebnisse) / static_cast<double>(Formen);
     State.SetLabel(Ordner + ", " + std::to_string(L.size()) + " forms");
     M.Leeren();
-    Datenmanager = nullptr;
 }
 BENCHMARK(Analysieren)->Arg(0)->Arg(15000)->Unit(benchmark::kMillisecond);
 
 void ZeitJeForm(benchmark::State& State) {
     constexpr int RUNDEN = 25;
     const std::string& Ordner = Vokabular(State.range(0));
-    std::unique_ptr<TDatenmanager> D;
+    std::optional<TOffenerProgrammordner> D;
     const auto& L = Laufformen();
     TFormenmanager M;
     std::vector<std::vector<double>> Zeiten(L.size());
@@ -105,14 +104,13 @@ void ZeitJeForm(benchmark::State& State) {
     State.counters["max_us"] = Mitten.back().first;
     State.SetLabel(Ordner + ", slowest: " + L[Mitten.back().second]);
     M.Leeren();
-    Datenmanager = nullptr;
 }
 BENCHMARK(ZeitJeForm)->Arg(0)->Arg(15000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void OeffnenIn(benchmark::State& State, const std::string& Ordner, std::size_t Eintraege) {
     for (auto _ : State) {
-        auto D = Oeffnen(Ordner);
-        benchmark::DoNotOptimize(D.get());
+        auto D = OeffneProgrammordner(Ordner);
+        benchmark::DoNotOptimize(&D.Daten());
     }
     State.SetLabel(std::to_string(Eintraege) + " entries");
 }

@@ -1,8 +1,7 @@
 // The program's main block: the application, the main window, the data
 // module, and the event loop.
 #include "platform/gui/Anwendung.h"
-#include "store/Daten.h"
-#include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 #include "ui/Haupt.h"
 
 #include <memory>
@@ -13,34 +12,19 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromStdString(App.Title));
     const std::string Ordner = TApplication::Programmordner();
 
-    TEinstellungen Einstellungen;
-    try {
-        Einstellungen = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
-    } catch (const std::exception& Fehler) {
-        App.HandleException(Fehler);
-    }
-    if (Einstellungen.Webseite.empty()) Einstellungen.Webseite = STANDARD_WEBSEITE;
-
-    auto Fenster = std::make_unique<TfrmHaupt>(Ordner, Einstellungen.Webseite);
-    frmHaupt = Fenster.get();
-
-    auto Daten = std::make_unique<TDatenmanager>(Ordner, Einstellungen.Tabellenpasswort);
-    Datenmanager = Daten.get();
-    try {
-        Daten->DataModuleCreate();
-    } catch (const std::exception& Fehler) {
-        App.HandleException(Fehler);
-    }
+    // The window before the data module; at the end the data module goes
+    // first (the folder is declared after the window), then the window.
+    std::unique_ptr<TfrmHaupt> Fenster;
+    TOffenerProgrammordner Programm = OeffneProgrammordner(
+        Ordner, [&App](const std::exception& Fehler) { App.HandleException(Fehler); },
+        [&](const TEinstellungen& Einstellungen) {
+            Fenster = std::make_unique<TfrmHaupt>(Ordner, Einstellungen.Webseite);
+            frmHaupt = Fenster.get();
+        });
     Fenster->VSTVokabeln->SetImages(&imgVokabel(Ordner));
 
     Fenster->show();
     const int Ergebnis = App.exec();
-
-    // The last created first: the data module, then the window.
-    Daten->DataModuleDestroy();
-    Datenmanager = nullptr;
-    Daten.reset();
     frmHaupt = nullptr;
-    Fenster.reset();
     return Ergebnis;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Staemme.h"
 #include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 #include "tools/vokabelbau/Vokabelbau.h"
 
 #include <sys/wait.h>
@@ -137,21 +138,14 @@ const std::vector<std::string>& Laufformen() {
     return Liste;
 }
 
-std::unique_ptr<TDatenmanager> Oeffnen(const std::string& Ordner) {
-    const auto E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
-    auto D = std::make_unique<TDatenmanager>(Ordner, E.Tabellenpasswort);
-    D->DataModuleCreate();
-    return D;
-}
-
 const std::string& Programmvokabular() {
     static const std::string Ordner = [] {
         const std::string Programm = DORVALIN_PROGRAMMORDNER;
         try {
-            auto D = Oeffnen(Programm);
-            D->tblVokabel.SetIndexName("id");
-            D->tblVokabel.First();
-            if (!D->tblVokabel.Eof()) return Programm;
+            auto D = OeffneProgrammordner(Programm);
+            D.Daten().tblVokabel.SetIndexName("id");
+            D.Daten().tblVokabel.First();
+            if (!D.Daten().tblVokabel.Eof()) return Programm;
         } catch (const std::exception& F) {
             std::fprintf(stderr, "%s\n", F.what());
         }

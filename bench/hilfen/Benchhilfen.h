@@ -30,9 +30,6 @@ const std::string& SynthetischesVokabular(std::size_t Eintraege);
 // The number of entries of the bundled vocabulary.
 std::size_t Gebuendelte();
 
-// The data module opened on a program folder.
-std::unique_ptr<TDatenmanager> Oeffnen(const std::string& Ordner);
-
 // VmRSS and VmHWM of this process, in KiB.
 struct TSpeicher {
     long Resident = 0;

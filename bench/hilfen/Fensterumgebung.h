@@ -4,12 +4,13 @@
 #pragma once
 
 #include "bench/hilfen/Benchhilfen.h"
-#include "store/Daten.h"
 #include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 #include "ui/Haupt.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -21,7 +22,7 @@ struct TFensterumgebung {
     std::string Ordner = (std::filesystem::temp_directory_path() /
                           ("dorvalin_bench_fenster_" + std::to_string(::getpid()))).string() + "/";
     std::unique_ptr<TfrmHaupt> Fenster;
-    std::unique_ptr<TDatenmanager> Daten;
+    std::optional<TOffenerProgrammordner> Daten;
 
     // Programmordner: where the pages are; Vokabular: the folder whose tables are opened.
     TFensterumgebung(const std::string& Programmordner, std::string Vokabular) : Vokabular(std::move(Vokabular)) {
@@ -33,13 +34,10 @@ struct TFensterumgebung {
                 fs::copy_file(Programmordner + Datei, Ordner + Datei, fs::copy_options::overwrite_existing);
         Fenster = std::make_unique<TfrmHaupt>(Ordner, STANDARD_WEBSEITE);
         frmHaupt = Fenster.get();
-        Daten = Oeffnen(this->Vokabular);
-        Datenmanager = Daten.get();
+        Daten.emplace(OeffneProgrammordner(this->Vokabular));
         Fenster->show();
     }
     ~TFensterumgebung() {
-        Daten->DataModuleDestroy();
-        Datenmanager = nullptr;
         Daten.reset();
         frmHaupt = nullptr;
         Fenster.reset();

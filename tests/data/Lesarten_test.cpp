@@ -3,7 +3,7 @@
 // where the way an entry is written could give a reading that is no Latin.
 #include "engine/Formenmanager.h"
 #include "store/Daten.h"
-#include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +29,11 @@ struct TFall {
 class Lesarten : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::string Ordner = DORVALIN_PROGRAMMORDNER;
-        const auto E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
-        Daten = std::make_unique<TDatenmanager>(Ordner, E.Tabellenpasswort);
-        Daten->DataModuleCreate();
-        Datenmanager = Daten.get();
+        Programm = new TOffenerProgrammordner(OeffneProgrammordner(DORVALIN_PROGRAMMORDNER));
     }
     static void TearDownTestSuite() {
-        Datenmanager = nullptr;
-        Daten->DataModuleDestroy();
-        Daten.reset();
+        delete Programm;
+        Programm = nullptr;
     }
 
     // The labels (without trailing blanks) of the readings of Form whose
@@ -79,10 +74,10 @@ protected:
         }
     }
 
-    static std::unique_ptr<TDatenmanager> Daten;
+    static TOffenerProgrammordner* Programm;
 };
 
-std::unique_ptr<TDatenmanager> Lesarten::Daten;
+TOffenerProgrammordner* Lesarten::Programm = nullptr;
 
 // Genitive in -ius and dative in -i in all genders; no regular comparison or
 // adverb, no genitive in -i, no dative in -o.

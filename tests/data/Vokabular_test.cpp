@@ -5,7 +5,7 @@
 #include "engine/FormID.h"
 #include "engine/Staemme.h"
 #include "store/Daten.h"
-#include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +22,16 @@ namespace {
 class Vokabular : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::string Ordner = DORVALIN_PROGRAMMORDNER;
-        const auto E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
-        Daten = new TDatenmanager(Ordner, E.Tabellenpasswort);
-        Daten->DataModuleCreate();
-        Datenmanager = Daten;
+        Programm = new TOffenerProgrammordner(OeffneProgrammordner(DORVALIN_PROGRAMMORDNER));
+        Daten = &Programm->Daten();
         Alle(Daten->tblVokabel, "id", [] { Eintraege.push_back(Daten->ReadVokabel()); });
         for (const auto& V : Eintraege) Ids.insert(V->ID);
     }
     static void TearDownTestSuite() {
         Eintraege.clear();
         Ids.clear();
-        Datenmanager = nullptr;
-        Daten->DataModuleDestroy();
-        delete Daten;
+        delete Programm;
+        Programm = nullptr;
         Daten = nullptr;
     }
 
@@ -45,11 +41,13 @@ protected:
         for (Tabelle.First(); !Tabelle.Eof(); Tabelle.Next()) Zeile();
     }
 
+    static TOffenerProgrammordner* Programm;
     static TDatenmanager* Daten;
     static std::vector<std::unique_ptr<TVokabel>> Eintraege;
     static std::set<std::int32_t> Ids;
 };
 
+TOffenerProgrammordner* Vokabular::Programm = nullptr;
 TDatenmanager* Vokabular::Daten = nullptr;
 std::vector<std::unique_ptr<TVokabel>> Vokabular::Eintraege;
 std::set<std::int32_t> Vokabular::Ids;

@@ -1,6 +1,6 @@
 #include "engine/Staemme.h"
 #include "store/Daten.h"
-#include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 #include "tests/engine/Formtest.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,13 +28,10 @@ TEST(Staemme, OfANounAndAnAdverb) {
 class Testvokabular : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string Ordner = DORVALIN_TESTVOKABULAR;
-        const auto E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
-        Daten = std::make_unique<TDatenmanager>(Ordner, E.Tabellenpasswort);
-        Daten->DataModuleCreate();
-        Datenmanager = Daten.get();
+        Programm.emplace(OeffneProgrammordner(DORVALIN_TESTVOKABULAR));
+        Daten = &Programm->Daten();
     }
-    void TearDown() override { Datenmanager = nullptr; }
+    void TearDown() override { Programm.reset(); }
 
     std::vector<std::unique_ptr<TVokabel>> Eintraege() {
         std::vector<std::unique_ptr<TVokabel>> R;
@@ -44,7 +42,8 @@ protected:
         return R;
     }
 
-    std::unique_ptr<TDatenmanager> Daten;
+    std::optional<TOffenerProgrammordner> Programm;
+    TDatenmanager* Daten = nullptr;
 };
 
 struct TLuecke {

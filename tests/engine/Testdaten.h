@@ -4,11 +4,14 @@
 #pragma once
 
 #include "store/Daten.h"
+#include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 #include "tests/platform/Testtabellen.h"
 #include "tools/vokabelbau/Vokabelbau.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +38,8 @@ struct TInhalt {
     std::vector<TSonderform> Sonderformen;
 };
 
-// The data module on a folder of its own, its tables written by the vocabulary
-// builder's writer, set as the global Datenmanager for the lifetime of this
+// A program folder of its own, its tables written by the vocabulary builder's
+// writer, opened (and so the global Datenmanager) for the lifetime of this
 // object. Every entry gets one meaning, "Bedeutung " and its headword.
 class TDaten {
 public:
@@ -50,24 +53,18 @@ public:
         for (const auto& S : Inhalt.Sonderformen) T.Sonderform.push_back({S.ID, S.FormID, S.Form});
         for (const auto& S : Inhalt.Staemme) T.Stamm.push_back({S.ID, S.Stamm});
         Vokabelbau::SchreibeTabellen(T, Ordner.Pfad + "Data", PASSWORT);
-
-        DM = std::make_unique<TDatenmanager>(Ordner.Pfad, PASSWORT);
-        DM->DataModuleCreate();
-        Datenmanager = DM.get();
-    }
-    ~TDaten() {
-        Datenmanager = nullptr;
-        DM.reset();
+        TEinstellungen{PASSWORT, STANDARD_WEBSEITE}.Schreiben(Ordner.Pfad + EINSTELLUNGSDATEI);
+        Programm.emplace(OeffneProgrammordner(Ordner.Pfad));
     }
     TDaten(const TDaten&) = delete;
     TDaten& operator=(const TDaten&) = delete;
 
-    TDatenmanager& Modul() { return *DM; }
+    TDatenmanager& Modul() { return Programm->Daten(); }
 
 private:
     static constexpr const char* PASSWORT = "testpasswort123456789";
     Testtabellen::TOrdner Ordner;
-    std::unique_ptr<TDatenmanager> DM;
+    std::optional<TOffenerProgrammordner> Programm;
 };
 
 } // namespace Testdaten

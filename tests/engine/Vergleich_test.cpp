@@ -10,7 +10,7 @@
 // changes results on purpose makes them the new expected ones.
 #include "engine/Formenmanager.h"
 #include "store/Daten.h"
-#include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +52,7 @@ void Ausgeben(const TFormenmanager& M, const std::string& Eingabe, std::ostream&
 
 TEST(Vergleich, EveryFormOfTheListGivesTheStoredResults) {
     const std::string Ordner = DORVALIN_TESTVOKABULAR;
-    TDatenmanager D(Ordner, TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI).Tabellenpasswort);
-    D.DataModuleCreate();
-    Datenmanager = &D;
+    const TOffenerProgrammordner Programm = OeffneProgrammordner(Ordner);
     std::ostringstream Ist;
     TFormenmanager M;
     const std::vector<std::string> Formen = Zeilen(LISTE);
@@ -71,7 +69,6 @@ TEST(Vergleich, EveryFormOfTheListGivesTheStoredResults) {
         if (M.Formen.empty() && Fehler.empty()) Ist << Form << '\n';
     }
     M.Leeren();
-    Datenmanager = nullptr;
     EXPECT_GT(Formen.size(), 5000u);
     std::ofstream(IST, std::ios::binary) << Ist.str();
 

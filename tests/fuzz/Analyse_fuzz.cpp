@@ -1,19 +1,14 @@
 // Any byte string typed as a form, analysed against the test vocabulary.
 #include "engine/Formenmanager.h"
-#include "store/Daten.h"
-#include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::string Ordner = DORVALIN_TESTVOKABULAR;
-    const auto E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
-    static auto Daten = std::make_unique<TDatenmanager>(Ordner, E.Tabellenpasswort);
-    Daten->DataModuleCreate();
-    Datenmanager = Daten.get();
+    // Open for the whole run of the fuzzer.
+    static const TOffenerProgrammordner Programm = OeffneProgrammordner(DORVALIN_TESTVOKABULAR);
     return 0;
 }
 

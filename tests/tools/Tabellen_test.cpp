@@ -5,6 +5,7 @@
 #include "platform/Tabellenverschluesselung.h"
 #include "store/Daten.h"
 #include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 #include "tests/platform/Testtabellen.h"
 #include "tools/vokabelbau/Vokabelbau.h"
 
@@ -161,8 +162,8 @@ TEST_F(Testvokabular, SonderformenUndVerweise) {
 }
 
 TEST_F(Testvokabular, DerStoreLiestDieEintraegeMitBedeutungenMerkhilfenUndVerweisen) {
-    TDatenmanager D(TESTORDNER, Passwort(TESTORDNER));
-    D.DataModuleCreate();
+    TOffenerProgrammordner Programm = OeffneProgrammordner(TESTORDNER);
+    TDatenmanager& D = Programm.Daten();
 
     const auto Capere = D.GetVokabel(static_cast<std::int32_t>(Id("capere")));
     EXPECT_EQ(Capere->Vokabel, "capere");
@@ -201,8 +202,8 @@ TEST_F(Testvokabular, DerStoreLiestDieEintraegeMitBedeutungenMerkhilfenUndVerwei
 // The stems written by hand are those the entry's stem rules give (an
 // adverb's stem is the one its comparison forms share).
 TEST_F(Testvokabular, DieStaemmeSindDieDerAnalyse) {
-    TDatenmanager D(TESTORDNER, Passwort(TESTORDNER));
-    D.DataModuleCreate();
+    TOffenerProgrammordner Programm = OeffneProgrammordner(TESTORDNER);
+    TDatenmanager& D = Programm.Daten();
     std::map<std::int64_t, std::set<std::string>> Staemme;
     for (const std::string& Z : Oeffne("stamm.adt")->Abfrage("SELECT vokabel_id, stamm FROM daten")) {
         Staemme[std::stoll(Z)].insert(Z.substr(Z.find('|') + 1));
@@ -372,8 +373,8 @@ TEST_F(Bau, GeteilteBedeutungenLassenDieGruppenStehen) {
            "vokabel: b\nart: x -\n1: eins\n2: zwei\n3: drei\n3: vier\n"
            "vokabel: c\nart: x -\n1: zwei\n2: eins\n");
     ASSERT_EQ(Vokabelbau::Baue(Auftrag, Meldungen), 0) << Meldungen.str();
-    TDatenmanager D(Ordner.Pfad + "P/", Passwort(Ordner.Pfad + "P/"));
-    D.DataModuleCreate();
+    TOffenerProgrammordner Programm = OeffneProgrammordner(Ordner.Pfad + "P/");
+    TDatenmanager& D = Programm.Daten();
     const std::pair<std::int32_t, std::vector<std::string>> FAELLE[] = {
         {1, {"1.1 drei", "1.2 zwei"}},
         {2, {"1.1 eins", "2.1 zwei", "3.1 drei", "3.2 vier"}},

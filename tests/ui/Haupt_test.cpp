@@ -2,7 +2,7 @@
 // the mouse hook and errors of the table layer.
 #include "platform/gui/Anwendung.h"
 #include "store/Daten.h"
-#include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 #include "tests/Testordner.h"
 #include "ui/Haupt.h"
 
@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <tuple>
 
 using ::testing::ElementsAre;
@@ -63,18 +64,15 @@ protected:
         TApplication::Fehleranzeige = [this](const std::string& Text) { Meldungen.push_back(Text); };
         F = std::make_unique<TfrmHaupt>(Ordner, Webseite);
         frmHaupt = F.get();
-        const auto E = TEinstellungen::Lesen(std::string(DORVALIN_TESTVOKABULAR) + EINSTELLUNGSDATEI);
-        DM = std::make_unique<TDatenmanager>(DORVALIN_TESTVOKABULAR, E.Tabellenpasswort);
-        Datenmanager = DM.get();
-        DM->DataModuleCreate();
+        Programm.emplace(OeffneProgrammordner(DORVALIN_TESTVOKABULAR));
+        DM = &Programm->Daten();
         F->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(F.get()));
     }
 
     void TearDown() override {
-        DM->DataModuleDestroy();
-        Datenmanager = nullptr;
-        DM.reset();
+        Programm.reset();
+        DM = nullptr;
         frmHaupt = nullptr;
         F.reset();
         TApplication::Fehleranzeige = nullptr;
@@ -125,7 +123,8 @@ protected:
     TTestordner Testordner;
     const std::string Ordner = Testordner.Pfad;
     std::unique_ptr<TfrmHaupt> F;
-    std::unique_ptr<TDatenmanager> DM;
+    std::optional<TOffenerProgrammordner> Programm;
+    TDatenmanager* DM = nullptr;
     std::vector<std::string> Meldungen;
 };
 

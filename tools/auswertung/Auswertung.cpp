@@ -38,8 +38,7 @@
 //   Degree    Pos -> Steigerung 1, Cmp 2, Sup 3
 #include "engine/Formenmanager.h"
 #include "platform/Kleinschreibung.h"
-#include "store/Daten.h"
-#include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -229,10 +228,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        const TEinstellungen E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
-        TDatenmanager Daten(Ordner, E.Tabellenpasswort);
-        Datenmanager = &Daten;
-        Daten.DataModuleCreate();
+        const TOffenerProgrammordner Programm = OeffneProgrammordner(Ordner);
 
         std::ifstream Datei(argv[2]);
         if (!Datei) throw std::runtime_error(std::string("Die Datei ") + argv[2] + " fehlt.");
@@ -301,8 +297,6 @@ int main(int argc, char** argv) {
                 Fehlerliste << '\n';
             }
         }
-        Daten.DataModuleDestroy();
-        Datenmanager = nullptr;
 
         auto Anteil = [Tokens](long n) { return Tokens ? 100.0 * static_cast<double>(n) / static_cast<double>(Tokens) : 0.0; };
         std::printf("Tokens (ohne Satzzeichen, Zahlen, Eigennamen): %ld\n", Tokens);

@@ -5,8 +5,8 @@
 // expanded, so that their cross-references show. SUCHBEGRIFF "-" runs no
 // search: the picture shows the window as it starts.
 #include "platform/gui/Anwendung.h"
-#include "store/Daten.h"
 #include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 #include "ui/Haupt.h"
 
 #include <QPixmap>
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -34,12 +35,9 @@ int main(int argc, char** argv) {
 
     auto Fenster = std::make_unique<TfrmHaupt>(Programm, STANDARD_WEBSEITE);
     frmHaupt = Fenster.get();
-    std::unique_ptr<TDatenmanager> Daten;
+    std::optional<TOffenerProgrammordner> Daten;
     try {
-        const auto E = TEinstellungen::Lesen(Vokabular + EINSTELLUNGSDATEI);
-        Daten = std::make_unique<TDatenmanager>(Vokabular, E.Tabellenpasswort);
-        Datenmanager = Daten.get();
-        Daten->DataModuleCreate();
+        Daten.emplace(OeffneProgrammordner(Vokabular));
     } catch (const std::exception& F) {
         std::fprintf(stderr, "bildschirmfoto: %s\n", F.what());
         return 1;
@@ -58,8 +56,6 @@ int main(int argc, char** argv) {
     const bool Gespeichert = Fenster->grab().save(QString::fromLocal8Bit(argv[4]));
     if (!Gespeichert) std::fprintf(stderr, "bildschirmfoto: %s kann nicht geschrieben werden\n", argv[4]);
 
-    Daten->DataModuleDestroy();
-    Datenmanager = nullptr;
     Daten.reset();
     frmHaupt = nullptr;
     Fenster.reset();

@@ -6,14 +6,13 @@
 // headword, the FormID in hexadecimal and the label. A form without results
 // prints one line with the form alone.
 #include "engine/Formenmanager.h"
-#include "store/Daten.h"
-#include "store/Einstellungen.h"
+#include "store/Programmordner.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -46,16 +45,13 @@ int main(int argc, char** argv) {
     }
     std::string Ordner = argv[1];
     if (!Ordner.empty() && Ordner.back() != '/') Ordner += '/';
-    std::unique_ptr<TDatenmanager> Daten;
+    std::optional<TOffenerProgrammordner> Programm;
     try {
-        const auto E = TEinstellungen::Lesen(Ordner + EINSTELLUNGSDATEI);
-        Daten = std::make_unique<TDatenmanager>(Ordner, E.Tabellenpasswort);
-        Daten->DataModuleCreate();
+        Programm.emplace(OeffneProgrammordner(Ordner));
     } catch (const std::exception& F) {
         std::cerr << "formenliste: " << F.what() << '\n';
         return 1;
     }
-    Datenmanager = Daten.get();
 
     std::ifstream Datei;
     if (argc == 3) {
@@ -81,6 +77,5 @@ int main(int argc, char** argv) {
         }
         Ausgeben(M, Form, std::cout);
     }
-    Datenmanager = nullptr;
     return Ergebnis;
 }
