@@ -98,7 +98,10 @@ void ZeitJeForm(benchmark::State& State) {
         Mitten.emplace_back(Z[Z.size() / 2], i);
     }
     std::sort(Mitten.begin(), Mitten.end());
-    auto Anteil = [&](double p) { return Mitten[std::min(Mitten.size() - 1, static_cast<std::size_t>(p * static_cast<double>(Mitten.size())))].first; };
+    auto Anteil = [&](double p) {
+        return Mitten[std::min(Mitten.size() - 1, static_cast<std::size_t>(p * static_cast<double>(Mitten.size())))]
+            .first;
+    };
     State.counters["median_us"] = Anteil(0.5);
     State.counters["p99_us"] = Anteil(0.99);
     State.counters["max_us"] = Mitten.back().first;

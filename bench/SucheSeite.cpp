@@ -19,7 +19,7 @@
 namespace {
 
 // Typical forms: verb, noun, adjective, special form, compound form, enclitic.
-const std::vector<std::string> FORMEN = {"laudat", "regis", "bonum", "est", "rosam",
+const std::vector<std::string> FORMEN = {"laudat",       "regis",       "bonum",   "est",       "rosam",
                                          "laudatus sum", "laudaverunt", "rosarum", "senatusque"};
 
 // Made at the first measurement, removed before the application ends.
@@ -27,8 +27,8 @@ std::unique_ptr<Benchhilfen::TFensterumgebung> DieUmgebung;
 
 Benchhilfen::TFensterumgebung& Umgebung() {
     if (!DieUmgebung)
-        DieUmgebung = std::make_unique<Benchhilfen::TFensterumgebung>(DORVALIN_PROGRAMMORDNER,
-                                                                       Benchhilfen::Programmvokabular());
+        DieUmgebung =
+            std::make_unique<Benchhilfen::TFensterumgebung>(DORVALIN_PROGRAMMORDNER, Benchhilfen::Programmvokabular());
     return *DieUmgebung;
 }
 

@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_SucheSpeicher [ENTRIES]\n");
         return 2;
     }
-    const std::string Vokabular = Eintraege == 0 ? Benchhilfen::Programmvokabular()
-                                                 : Benchhilfen::SynthetischesVokabular(static_cast<std::size_t>(Eintraege));
+    const std::string Vokabular = Eintraege == 0
+                                      ? Benchhilfen::Programmvokabular()
+                                      : Benchhilfen::SynthetischesVokabular(static_cast<std::size_t>(Eintraege));
     const auto& Formen = Benchhilfen::Laufformen();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

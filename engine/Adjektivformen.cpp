@@ -77,9 +77,8 @@ constexpr std::array<std::string_view, 4> UMSCHREIBUNG = {"", "", "magis ", "max
 // gender word + suffix. Its text, built only when the declension stem S is
 // not empty, is the cell's text over Stamm, with Vorsatz put before a
 // non-empty text.
-void Deklinieren(TFormenmanager& M, const TVokabel& V, std::int32_t Maske,
-                 const std::array<Reihe, 10>& Tabelle, const std::string& S,
-                 const std::string& Stamm, std::int32_t Grad, std::string_view Vorsatz) {
+void Deklinieren(TFormenmanager& M, const TVokabel& V, std::int32_t Maske, const std::array<Reihe, 10>& Tabelle,
+                 const std::string& S, const std::string& Stamm, std::int32_t Grad, std::string_view Vorsatz) {
     const Geschlecht G = GeschlechtAus(Maske);
     const std::int32_t d = FormID::GetSteigerung(Grad);
     for (std::size_t i = 1; i <= SLOTS.size(); ++i) {
@@ -148,8 +147,7 @@ void TFormenmanager::GeneriereAdjektivKomparativ(const TVokabel& Vokabel, std::i
         return;
     }
     const std::string S = Vokabel.GetNominalstamm();
-    Deklinieren(*this, Vokabel, Maske, KOMPARATIV, S, S + Infix(Vokabel.Vokabel),
-                FormID::KOMPARATIV, "");
+    Deklinieren(*this, Vokabel, Maske, KOMPARATIV, S, S + Infix(Vokabel.Vokabel), FormID::KOMPARATIV, "");
 }
 
 void TFormenmanager::GeneriereAdjektivSuperlativ(const TVokabel& Vokabel, std::int32_t Maske) {
@@ -158,8 +156,8 @@ void TFormenmanager::GeneriereAdjektivSuperlativ(const TVokabel& Vokabel, std::i
         return;
     }
     const std::string S = Vokabel.GetNominalstamm();
-    const std::string Q = EndetMit(Vokabel.Vokabel, "er") ? Vokabel.Vokabel + "rim"
-                                                          : S + Infix(Vokabel.Vokabel) + "issim";
+    const std::string Q =
+        EndetMit(Vokabel.Vokabel, "er") ? Vokabel.Vokabel + "rim" : S + Infix(Vokabel.Vokabel) + "issim";
     Deklinieren(*this, Vokabel, Maske, SUPERLATIV, S, Q, FormID::SUPERLATIV, "");
 }
 

@@ -33,8 +33,7 @@ void Einschraenken(TAdsTable& T, const std::string& Schluessel) {
 // A FormID plus a gender, computed without signed overflow (the table's
 // form_id values are data and may hold anything).
 std::int32_t PlusGenus(std::int32_t FormID, std::int32_t Genus) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(FormID) +
-                                     static_cast<std::uint32_t>(Genus));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(FormID) + static_cast<std::uint32_t>(Genus));
 }
 
 // The cached entry of this id, or nullptr.
@@ -86,8 +85,7 @@ void Sonderformen(TFormenmanager& M, const std::string& S) {
         const std::int32_t W = V->GetWortart();
         // A noun or pronoun adds its gender; one of both genders counts as neuter here.
         if (W == WA_SUBSTANTIV || W == WA_PRONOMEN)
-            F->FormID =
-                PlusGenus(FID, FormID::GenusVonBuchstabe(V->Form2, FormID::Commune::AlsNeutrum));
+            F->FormID = PlusGenus(FID, FormID::GenusVonBuchstabe(V->Form2, FormID::Commune::AlsNeutrum));
         M.Formen.push_back(std::move(F));
     }
     T.SetScoped(false);
@@ -109,8 +107,7 @@ void Stichwoerter(TFormenmanager& M, const std::string& S) {
             break;
         case WA_SUBSTANTIV:
         case WA_PRONOMEN:
-            FID = (V.IsPluraletantum() ? FormID::NOM_PL : FormID::NOM_SG) +
-                  FormID::GenusVonBuchstabe(V.Form2);
+            FID = (V.IsPluraletantum() ? FormID::NOM_PL : FormID::NOM_SG) + FormID::GenusVonBuchstabe(V.Form2);
             break;
         case WA_ADJEKTIV:
             FID = FormID::NOM_SG + FormID::MASKULINUM + FormID::POSITIV;
@@ -122,8 +119,7 @@ void Stichwoerter(TFormenmanager& M, const std::string& S) {
         // A neuter noun's nominative is its accusative too.
         if (V.GetWortart() == WA_SUBSTANTIV && V.Form2 == "n")
             Anhaengen(M, ID, (V.IsPluraletantum() ? FormID::AKK_PL : FormID::AKK_SG) + FormID::NEUTRUM, S);
-        if (V.GetWortart() == WA_ADJEKTIV && Text::EndetMit(V.Form1, "is") && V.Form2.empty() &&
-            V.Form3.empty()) {
+        if (V.GetWortart() == WA_ADJEKTIV && Text::EndetMit(V.Form1, "is") && V.Form2.empty() && V.Form3.empty()) {
             Anhaengen(M, ID, FormID::NOM_SG + FormID::FEMININUM + FormID::POSITIV, S);
             Anhaengen(M, ID, FormID::NOM_SG + FormID::NEUTRUM + FormID::POSITIV, S);
         }
@@ -147,9 +143,8 @@ void Kern(TFormenmanager& M, const std::string& S) {
 void Wiederholungen(TFormenmanager& M) {
     std::unordered_set<std::uint64_t> Gesehen;
     std::erase_if(M.Formen, [&](const std::unique_ptr<TLatForm>& F) {
-        const std::uint64_t Schluessel =
-            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(F->VokabelID)) << 32) |
-            static_cast<std::uint32_t>(F->FormID);
+        const std::uint64_t Schluessel = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(F->VokabelID)) << 32) |
+                                         static_cast<std::uint32_t>(F->FormID);
         return !Gesehen.insert(Schluessel).second;
     });
     M.Formen.shrink_to_fit();
@@ -218,9 +213,7 @@ void TFormenmanager::SucheUeberStamm(const std::string& Stamm, const std::string
         const std::int32_t ID = Staemme.FieldAsInteger(0);
         if (!Vok.FindKey({std::int64_t{ID}})) continue;
         const std::string F1 = Vok.FieldAsString(2);
-        if (F1.size() >= Form.size() + 2 && !Text::EndetMit(F1, "arum") &&
-            !Text::EndetMit(F1, "orum"))
-            continue;
+        if (F1.size() >= Form.size() + 2 && !Text::EndetMit(F1, "arum") && !Text::EndetMit(F1, "orum")) continue;
 
         const std::string IDText = std::to_string(ID);
         const TVokabel* Gecacht = ImCache(*this, IDText);
@@ -265,9 +258,9 @@ void TFormenmanager::SucheUeberStamm(const std::string& Stamm, const std::string
             if (V.GetWortart() == WA_ADVERB) PruefeAdverbSteigerung(V, Form);
         }
 
-        const auto Rest = std::remove_if(
-            Formen.begin() + static_cast<std::ptrdiff_t>(N), Formen.end(),
-            [&](const std::unique_ptr<TLatForm>& F) { return !GleichKlein(F->Form, Form); });
+        const auto Rest =
+            std::remove_if(Formen.begin() + static_cast<std::ptrdiff_t>(N), Formen.end(),
+                           [&](const std::unique_ptr<TLatForm>& F) { return !GleichKlein(F->Form, Form); });
         Formen.erase(Rest, Formen.end());
 
         if (Neu != nullptr && Formen.size() > N) {

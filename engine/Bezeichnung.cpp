@@ -17,12 +17,10 @@ using namespace FormID;
 constexpr std::array<std::string_view, 7> PERSON = {
     "", "1. Prs. Sg.", "2. Prs. Sg.", "3. Prs. Sg.", "1. Prs. Pl.", "2. Prs. Pl.", "3. Prs. Pl."};
 
-constexpr std::array<std::string_view, 7> TEMPUS_FINIT = {
-    "", "Präsens ", "Imperfekt ", "Futur 1 ", "Perfekt ", "Plusquamperfekt ", "Futur 2 "};
-constexpr std::array<std::string_view, 7> TEMPUS_INFINITIV = {"",        "Präsens", "", "Futur",
-                                                              "Perfekt", "",        ""};
-constexpr std::array<std::string_view, 7> TEMPUS_PARTIZIP = {"",         "Präsens ", "", "Futur ",
-                                                             "Perfekt ", "",         ""};
+constexpr std::array<std::string_view, 7> TEMPUS_FINIT = {"",         "Präsens ",         "Imperfekt ", "Futur 1 ",
+                                                          "Perfekt ", "Plusquamperfekt ", "Futur 2 "};
+constexpr std::array<std::string_view, 7> TEMPUS_INFINITIV = {"", "Präsens", "", "Futur", "Perfekt", "", ""};
+constexpr std::array<std::string_view, 7> TEMPUS_PARTIZIP = {"", "Präsens ", "", "Futur ", "Perfekt ", "", ""};
 
 // Finite forms and participle.
 constexpr std::array<std::string_view, 3> GENUSVERBI_FINIT = {"", "Aktiv ", "Passiv "};
@@ -32,18 +30,13 @@ constexpr std::array<std::string_view, 3> GENUSVERBI_INFINITIV = {" Aktiv", " Ak
 constexpr std::array<std::string_view, 3> MODUS = {"", "Indikativ", "Konjunktiv"};
 
 // Participle and gerundive.
-constexpr std::array<std::string_view, 4> GENUS_PARTIZIP = {"", "maskulinum", "femininum",
-                                                            "neutrum"};
-constexpr std::array<std::string_view, 4> GENUS_ADJEKTIV = {"", "maskulinum ", "femininum ",
-                                                            "neutrum "};
+constexpr std::array<std::string_view, 4> GENUS_PARTIZIP = {"", "maskulinum", "femininum", "neutrum"};
+constexpr std::array<std::string_view, 4> GENUS_ADJEKTIV = {"", "maskulinum ", "femininum ", "neutrum "};
 
-constexpr std::array<std::string_view, 4> STEIGERUNG_ADJEKTIV = {"", "", "Komparativ",
-                                                                 "Superlativ"};
-constexpr std::array<std::string_view, 4> STEIGERUNG_ADVERB = {"", "", " im Komparativ",
-                                                               " im Superlativ"};
+constexpr std::array<std::string_view, 4> STEIGERUNG_ADJEKTIV = {"", "", "Komparativ", "Superlativ"};
+constexpr std::array<std::string_view, 4> STEIGERUNG_ADVERB = {"", "", " im Komparativ", " im Superlativ"};
 
-template <std::size_t N>
-std::string_view Wort(const std::array<std::string_view, N>& Tabelle, std::int32_t Wert) {
+template <std::size_t N> std::string_view Wort(const std::array<std::string_view, N>& Tabelle, std::int32_t Wert) {
     return Wert >= 0 && static_cast<std::size_t>(Wert) < N ? Tabelle[Wert] : std::string_view();
 }
 

@@ -172,30 +172,12 @@ std::int32_t TFormenmanager::EndungsLaenge(const std::string& Form) {
     }
 }
 
-std::int32_t TFormenmanager::EndungsLaengeA(const std::string& Form) {
-    return Auswerten(Tabelle('a'), Form);
-}
-std::int32_t TFormenmanager::EndungsLaengeE(const std::string& Form) {
-    return Auswerten(Tabelle('e'), Form);
-}
-std::int32_t TFormenmanager::EndungsLaengeI(const std::string& Form) {
-    return Auswerten(Tabelle('i'), Form);
-}
-std::int32_t TFormenmanager::EndungsLaengeM(const std::string& Form) {
-    return Auswerten(Tabelle('m'), Form);
-}
-std::int32_t TFormenmanager::EndungsLaengeO(const std::string& Form) {
-    return Auswerten(Tabelle('o'), Form);
-}
-std::int32_t TFormenmanager::EndungsLaengeR(const std::string& Form) {
-    return Auswerten(Tabelle('r'), Form);
-}
-std::int32_t TFormenmanager::EndungsLaengeS(const std::string& Form) {
-    return Auswerten(Tabelle('s'), Form);
-}
-std::int32_t TFormenmanager::EndungsLaengeT(const std::string& Form) {
-    return Auswerten(Tabelle('t'), Form);
-}
-std::int32_t TFormenmanager::EndungsLaengeU() {
-    return 1;
-}
+std::int32_t TFormenmanager::EndungsLaengeA(const std::string& Form) { return Auswerten(Tabelle('a'), Form); }
+std::int32_t TFormenmanager::EndungsLaengeE(const std::string& Form) { return Auswerten(Tabelle('e'), Form); }
+std::int32_t TFormenmanager::EndungsLaengeI(const std::string& Form) { return Auswerten(Tabelle('i'), Form); }
+std::int32_t TFormenmanager::EndungsLaengeM(const std::string& Form) { return Auswerten(Tabelle('m'), Form); }
+std::int32_t TFormenmanager::EndungsLaengeO(const std::string& Form) { return Auswerten(Tabelle('o'), Form); }
+std::int32_t TFormenmanager::EndungsLaengeR(const std::string& Form) { return Auswerten(Tabelle('r'), Form); }
+std::int32_t TFormenmanager::EndungsLaengeS(const std::string& Form) { return Auswerten(Tabelle('s'), Form); }
+std::int32_t TFormenmanager::EndungsLaengeT(const std::string& Form) { return Auswerten(Tabelle('t'), Form); }
+std::int32_t TFormenmanager::EndungsLaengeU() { return 1; }

@@ -482,8 +482,7 @@ constexpr TListen Listen[] = {
 // The frame of every letter operation: a noun gets all its cases once, a verb
 // its letter's verb list, an adjective its adjective list, any other entry
 // nothing. Aufruf receives each call in order.
-template <class F>
-void Walke(char Letzter, const TVokabel& V, const std::string_view* Form, F&& Aufruf) {
+template <class F> void Walke(char Letzter, const TVokabel& V, const std::string_view* Form, F&& Aufruf) {
     for (const auto& L : Listen) {
         if (L.Buchstabe != Letzter) continue;
         std::span<const TZeile> Liste;
@@ -512,8 +511,8 @@ void Pruefe(TFormenmanager& M, char Letzter, const TVokabel& V, const std::strin
 }
 
 // One stored degree of an adverb entry, when it equals the typed form.
-void AdverbGrad(TFormenmanager& M, const TVokabel& V, const std::string& Gespeichert,
-                const std::string& Eingabe, std::int32_t FormID, const char* Bezeichnung) {
+void AdverbGrad(TFormenmanager& M, const TVokabel& V, const std::string& Gespeichert, const std::string& Eingabe,
+                std::int32_t FormID, const char* Bezeichnung) {
     if (Text::Klein(Gespeichert) != Eingabe) return;
     auto F = TLatForm::Create();
     F->Form = Gespeichert;
@@ -525,50 +524,27 @@ void AdverbGrad(TFormenmanager& M, const TVokabel& V, const std::string& Gespeic
 
 } // namespace
 
-std::vector<TAufruf> Endungsaufrufe(char Letzter, const TVokabel& Vokabel,
-                                    std::string_view Eingabe) {
+std::vector<TAufruf> Endungsaufrufe(char Letzter, const TVokabel& Vokabel, std::string_view Eingabe) {
     std::vector<TAufruf> Aufrufe;
-    Walke(Letzter, Vokabel, &Eingabe, [&](TGenerator Gen, std::int32_t Maske) {
-        Aufrufe.push_back({Gen, Maske});
-    });
+    Walke(Letzter, Vokabel, &Eingabe, [&](TGenerator Gen, std::int32_t Maske) { Aufrufe.push_back({Gen, Maske}); });
     return Aufrufe;
 }
 
 std::vector<TAufruf> AlleEndungsaufrufe(char Letzter, const TVokabel& Vokabel) {
     std::vector<TAufruf> Aufrufe;
-    Walke(Letzter, Vokabel, nullptr, [&](TGenerator Gen, std::int32_t Maske) {
-        Aufrufe.push_back({Gen, Maske});
-    });
+    Walke(Letzter, Vokabel, nullptr, [&](TGenerator Gen, std::int32_t Maske) { Aufrufe.push_back({Gen, Maske}); });
     return Aufrufe;
 }
 
-void TFormenmanager::PruefeEndungA(const TVokabel& V, const std::string& E) {
-    Pruefe(*this, 'a', V, E);
-}
-void TFormenmanager::PruefeEndungE(const TVokabel& V, const std::string& E) {
-    Pruefe(*this, 'e', V, E);
-}
-void TFormenmanager::PruefeEndungI(const TVokabel& V, const std::string& E) {
-    Pruefe(*this, 'i', V, E);
-}
-void TFormenmanager::PruefeEndungM(const TVokabel& V, const std::string& E) {
-    Pruefe(*this, 'm', V, E);
-}
-void TFormenmanager::PruefeEndungO(const TVokabel& V, const std::string& E) {
-    Pruefe(*this, 'o', V, E);
-}
-void TFormenmanager::PruefeEndungR(const TVokabel& V, const std::string& E) {
-    Pruefe(*this, 'r', V, E);
-}
-void TFormenmanager::PruefeEndungS(const TVokabel& V, const std::string& E) {
-    Pruefe(*this, 's', V, E);
-}
-void TFormenmanager::PruefeEndungT(const TVokabel& V, const std::string& E) {
-    Pruefe(*this, 't', V, E);
-}
-void TFormenmanager::PruefeEndungU(const TVokabel& V, const std::string&) {
-    Pruefe(*this, 'u', V, {});
-}
+void TFormenmanager::PruefeEndungA(const TVokabel& V, const std::string& E) { Pruefe(*this, 'a', V, E); }
+void TFormenmanager::PruefeEndungE(const TVokabel& V, const std::string& E) { Pruefe(*this, 'e', V, E); }
+void TFormenmanager::PruefeEndungI(const TVokabel& V, const std::string& E) { Pruefe(*this, 'i', V, E); }
+void TFormenmanager::PruefeEndungM(const TVokabel& V, const std::string& E) { Pruefe(*this, 'm', V, E); }
+void TFormenmanager::PruefeEndungO(const TVokabel& V, const std::string& E) { Pruefe(*this, 'o', V, E); }
+void TFormenmanager::PruefeEndungR(const TVokabel& V, const std::string& E) { Pruefe(*this, 'r', V, E); }
+void TFormenmanager::PruefeEndungS(const TVokabel& V, const std::string& E) { Pruefe(*this, 's', V, E); }
+void TFormenmanager::PruefeEndungT(const TVokabel& V, const std::string& E) { Pruefe(*this, 't', V, E); }
+void TFormenmanager::PruefeEndungU(const TVokabel& V, const std::string&) { Pruefe(*this, 'u', V, {}); }
 
 void TFormenmanager::PruefeAdverbSteigerung(const TVokabel& V, const std::string& Eingabe) {
     if (V.GetWortart() != WA_ADVERB) return;
@@ -579,8 +555,7 @@ void TFormenmanager::PruefeAdverbSteigerung(const TVokabel& V, const std::string
 std::vector<TTabellenwerte> Formtabellen::Endungspruefung() {
     std::vector<TTabellenwerte> Tabellen;
     const auto Masken = [&](const char* Art, char Buchstabe, std::span<const TZeile> Zeilen) {
-        TTabellenwerte& T =
-            Tabellen.emplace_back(TTabellenwerte{std::string(Art) + " " + Buchstabe, {}});
+        TTabellenwerte& T = Tabellen.emplace_back(TTabellenwerte{std::string(Art) + " " + Buchstabe, {}});
         for (const auto& Z : Zeilen)
             T.Werte.push_back(Z.Maske);
     };

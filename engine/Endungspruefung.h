@@ -18,8 +18,7 @@ struct TAufruf {
 
 // The calls that the letter operation of the final letter Letzter makes for
 // this entry and typed form, in their order (none for a letter without one).
-std::vector<TAufruf> Endungsaufrufe(char Letzter, const TVokabel& Vokabel,
-                                    std::string_view Eingabe);
+std::vector<TAufruf> Endungsaufrufe(char Letzter, const TVokabel& Vokabel, std::string_view Eingabe);
 
 // Every call that the letter operation of Letzter can make for this entry,
 // whatever the typed form ends in: the rows whose entry test holds.

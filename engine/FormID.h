@@ -103,8 +103,7 @@ enum class Commune { OhneGenus, AlsNeutrum };
 
 // The Genus of an entry's gender letter, compared exactly: "m" masculine, "f"
 // feminine, "n" neuter, "p" as P says; any other text 0.
-constexpr std::int32_t GenusVonBuchstabe(std::string_view Buchstabe,
-                                         Commune P = Commune::OhneGenus) {
+constexpr std::int32_t GenusVonBuchstabe(std::string_view Buchstabe, Commune P = Commune::OhneGenus) {
     if (Buchstabe == "m") return MASKULINUM;
     if (Buchstabe == "f") return FEMININUM;
     if (Buchstabe == "n") return NEUTRUM;

@@ -33,11 +33,11 @@ public:
 // The data of one node of the result tree.
 class TBasicNodeData {
 public:
-    std::string Text;      // caption: an entry's headword or a referenced headword
+    std::string Text;       // caption: an entry's headword or a referenced headword
     std::int32_t Wert1 = 0; // picture: 0 for a found entry, 10 for a referenced one
     std::int32_t Wert2 = 0; // id of the entry the node stands for
-    std::string Text2;     // always empty
-    std::string Text3;     // a copy of the caption
+    std::string Text2;      // always empty
+    std::string Text3;      // a copy of the caption
 };
 
 class TFormenmanager {

@@ -67,24 +67,18 @@ constexpr TTempusZeile NachTempus[] = {
      &G::GeneriereKonjunktivAktivPraesens, &G::GeneriereKonjunktivPassivPraesens},
     {FormID::IMPERFEKT, &G::GeneriereIndikativAktivImperfekt, &G::GeneriereIndikativPassivImperfekt,
      &G::GeneriereKonjunktivAktivImperfekt, &G::GeneriereKonjunktivPassivImperfekt},
-    {FormID::FUTUR1, &G::GeneriereIndikativAktivFutur1, &G::GeneriereIndikativPassivFutur1, nullptr,
-     nullptr},
+    {FormID::FUTUR1, &G::GeneriereIndikativAktivFutur1, &G::GeneriereIndikativPassivFutur1, nullptr, nullptr},
     {FormID::PERFEKT, &G::GeneriereIndikativAktivPerfekt, &G::GeneriereIndikativPassivPerfekt,
      &G::GeneriereKonjunktivAktivPerfekt, &G::GeneriereKonjunktivPassivPerfekt},
-    {FormID::PLUSQUAMPERFEKT, &G::GeneriereIndikativAktivPlusquamperfekt,
-     &G::GeneriereIndikativPassivPlusquamperfekt, &G::GeneriereKonjunktivAktivPlusquamperfekt,
-     &G::GeneriereKonjunktivPassivPlusquamperfekt},
-    {FormID::FUTUR2, &G::GeneriereIndikativAktivFutur2, &G::GeneriereIndikativPassivFutur2, nullptr,
-     nullptr},
+    {FormID::PLUSQUAMPERFEKT, &G::GeneriereIndikativAktivPlusquamperfekt, &G::GeneriereIndikativPassivPlusquamperfekt,
+     &G::GeneriereKonjunktivAktivPlusquamperfekt, &G::GeneriereKonjunktivPassivPlusquamperfekt},
+    {FormID::FUTUR2, &G::GeneriereIndikativAktivFutur2, &G::GeneriereIndikativPassivFutur2, nullptr, nullptr},
 };
 
-bool Passt(std::int32_t Soll, std::int32_t Ist) {
-    return Soll == BELIEBIG || Soll == Ist;
-}
+bool Passt(std::int32_t Soll, std::int32_t Ist) { return Soll == BELIEBIG || Soll == Ist; }
 
 // Calls the generator of the mask's Tempus in the column Spalte.
-void NachTempusRufen(TFormenmanager& M, TGenerator TTempusZeile::*Spalte, const TVokabel& V,
-                     std::int32_t Maske) {
+void NachTempusRufen(TFormenmanager& M, TGenerator TTempusZeile::*Spalte, const TVokabel& V, std::int32_t Maske) {
     const std::int32_t T = Maske & FormID::M_TEMPUS;
     for (const auto& Z : NachTempus)
         if (Z.Tempus == T) {
@@ -101,8 +95,7 @@ void SonderformenErsetzen(TFormenmanager& M) {
     if (T.Eof()) return;
     T.SetIndexName("form_id;vokabel_id");
     for (const auto& F : M.Formen)
-        if (T.FindKey({std::int64_t{F->FormID}, std::int64_t{F->VokabelID}}))
-            F->Form = T.FieldByNameAsString("form");
+        if (T.FindKey({std::int64_t{F->FormID}, std::int64_t{F->VokabelID}})) F->Form = T.FieldByNameAsString("form");
 }
 
 } // namespace

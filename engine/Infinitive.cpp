@@ -17,6 +17,7 @@ constexpr std::array<const char*, 5> PRAESENS_INFINITIV{"ri", "ri", "ri", "i", "
 constexpr std::size_t REGULAER = 0;
 constexpr std::size_t SEMIDEPONENS = 1;
 constexpr std::size_t DEPONENS = 2;
+// clang-format off
 constexpr std::array<Zeile<3>, 7> INFINITIVE{{
     {FormID::INFINITIV | FormID::PRAESENS | FormID::AKTIV, "Infinitiv Präsens Aktiv", {Kopf(""), Kopf(""), PI()}},
     {FormID::INFINITIV | FormID::PRAESENS | FormID::PASSIV, "Infinitiv Präsens Passiv", {PIPassiv(), PIPassiv(), Keine()}},
@@ -26,6 +27,7 @@ constexpr std::array<Zeile<3>, 7> INFINITIVE{{
     {FormID::INFINITIV | FormID::FUTUR1 | FormID::AKTIV, "Infinitiv Futur Aktiv", {U("rum esse"), U("rum esse"), U("rum esse")}},
     {FormID::INFINITIV | FormID::FUTUR1 | FormID::PASSIV, "Infinitiv Futur Passiv", {UPassiv("m iri"), UPassiv("m iri"), Keine()}},
 }};
+// clang-format on
 
 constexpr std::array<Zeile<1>, 2> SUPINA{{
     {FormID::SUPINUM_I, "Supinum I", {U("")}},
@@ -47,8 +49,7 @@ void TFormenmanager::GeneriereInfinitive(const TVokabel& Vokabel, std::int32_t M
     std::optional<Staemme> Eigene;
     Staemme St = StaemmeVon(*this, Vokabel, Eigene);
     const std::string Praesens = Vokabel.GetPraesensstamm();
-    const std::string Infinitiv =
-        Praesens + PRAESENS_INFINITIV[Klassenspalte(Vokabel.GetKonjDekl())];
+    const std::string Infinitiv = Praesens + PRAESENS_INFINITIV[Klassenspalte(Vokabel.GetKonjDekl())];
     St.Setze(Stamm::PI, Infinitiv, !Praesens.empty());
     St.Setze(Stamm::PIPassiv, Infinitiv, !Praesens.empty() && !Vokabel.IsOhnePassiv());
 

@@ -80,8 +80,8 @@ constexpr Tabelle PARTIZIP_PERFEKT = Kasusreihen({{
 // clang-format on
 
 // One pass over the ten cases in the gender of the mask.
-void Deklinieren(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
-                 const Tabelle& Zeilen, std::int32_t Basis, std::string Vor) {
+void Deklinieren(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske, const Tabelle& Zeilen,
+                 std::int32_t Basis, std::string Vor) {
     const Kasustabelle::Geschlecht G = Kasustabelle::GeschlechtAus(Maske);
     Lauf L;
     L.Felder = {FormID::M_KASUSNUMERUS, 0};
@@ -99,13 +99,13 @@ void TFormenmanager::GeneriereGerundivum(const TVokabel& Vokabel, std::int32_t M
 }
 
 void TFormenmanager::GenerierePartizipPraesens(const TVokabel& Vokabel, std::int32_t Maske) {
-    Deklinieren(*this, Vokabel, Maske, PARTIZIP_PRAESENS,
-                FormID::PARTIZIP | FormID::AKTIV | FormID::PRAESENS, "Partizip Präsens Aktiv ");
+    Deklinieren(*this, Vokabel, Maske, PARTIZIP_PRAESENS, FormID::PARTIZIP | FormID::AKTIV | FormID::PRAESENS,
+                "Partizip Präsens Aktiv ");
 }
 
 void TFormenmanager::GenerierePartizipFutur(const TVokabel& Vokabel, std::int32_t Maske) {
-    Deklinieren(*this, Vokabel, Maske, PARTIZIP_FUTUR,
-                FormID::PARTIZIP | FormID::AKTIV | FormID::FUTUR1, "Partizip Futur Aktiv ");
+    Deklinieren(*this, Vokabel, Maske, PARTIZIP_FUTUR, FormID::PARTIZIP | FormID::AKTIV | FormID::FUTUR1,
+                "Partizip Futur Aktiv ");
 }
 
 // The voice is the one the mask names (GenusVerbi 1 active, anything else

@@ -21,6 +21,7 @@ constexpr Tabelle INDIKATIV_PERFEKT{{
     {FormID::PRS3_PL | FormID::PERFEKT | FormID::INDIKATIV, "3. Prs. Pl. Perfekt ", {V("erunt"), K("runt")}},
 }};
 
+// clang-format off
 constexpr Tabelle INDIKATIV_PLUSQUAMPERFEKT{{
     {FormID::PRS1_SG | FormID::PLUSQUAMPERFEKT | FormID::INDIKATIV, "1. Prs. Sg. Plusquamperfekt ", {V("eram"), K("ram")}},
     {FormID::PRS2_SG | FormID::PLUSQUAMPERFEKT | FormID::INDIKATIV, "2. Prs. Sg. Plusquamperfekt ", {V("eras"), K("ras")}},
@@ -29,6 +30,7 @@ constexpr Tabelle INDIKATIV_PLUSQUAMPERFEKT{{
     {FormID::PRS2_PL | FormID::PLUSQUAMPERFEKT | FormID::INDIKATIV, "2. Prs. Pl. Plusquamperfekt ", {V("eratis"), K("ratis")}},
     {FormID::PRS3_PL | FormID::PLUSQUAMPERFEKT | FormID::INDIKATIV, "3. Prs. Pl. Plusquamperfekt ", {V("erant"), K("rant")}},
 }};
+// clang-format on
 
 constexpr Tabelle INDIKATIV_FUTUR2{{
     {FormID::PRS1_SG | FormID::FUTUR2 | FormID::INDIKATIV, "1. Prs. Sg. Futur 2 ", {V("ero"), K("ro")}},
@@ -48,6 +50,7 @@ constexpr Tabelle KONJUNKTIV_PERFEKT{{
     {FormID::PRS3_PL | FormID::PERFEKT | FormID::KONJUNKTIV, "3. Prs. Pl. Perfekt ", {V("erint"), K("rint")}},
 }};
 
+// clang-format off
 constexpr Tabelle KONJUNKTIV_PLUSQUAMPERFEKT{{
     {FormID::PRS1_SG | FormID::PLUSQUAMPERFEKT | FormID::KONJUNKTIV, "1. Prs. Sg. Plusquamperfekt ", {V("issem"), K("ssem")}},
     {FormID::PRS2_SG | FormID::PLUSQUAMPERFEKT | FormID::KONJUNKTIV, "2. Prs. Sg. Plusquamperfekt ", {V("isses"), K("sses")}},
@@ -56,11 +59,12 @@ constexpr Tabelle KONJUNKTIV_PLUSQUAMPERFEKT{{
     {FormID::PRS2_PL | FormID::PLUSQUAMPERFEKT | FormID::KONJUNKTIV, "2. Prs. Pl. Plusquamperfekt ", {V("issetis"), K("ssetis")}},
     {FormID::PRS3_PL | FormID::PLUSQUAMPERFEKT | FormID::KONJUNKTIV, "3. Prs. Pl. Plusquamperfekt ", {V("issent"), K("ssent")}},
 }};
+// clang-format on
 
 // The regular forms as the person selector picks them, then every shortened
 // form, whatever the selector.
-void Perfektformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
-                   const Tabelle& Zeilen, const char* Modus) {
+void Perfektformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske, const Tabelle& Zeilen,
+                   const char* Modus) {
     std::optional<Staemme> Eigene;
     const Staemme& St = StaemmeVon(Manager, Vokabel, Eigene);
     Lauf L = Personenlauf(Vokabel, FormID::AKTIV, std::string("Aktiv") + Modus);
@@ -73,9 +77,7 @@ void Perfektformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_
     Durchlaufe(Manager, Vokabel, Maske, Zeilen, St, L);
 }
 
-bool Zusammengesetzt(const TVokabel& Vokabel) {
-    return Vokabel.IsDeponens() || Vokabel.IsSemideponens();
-}
+bool Zusammengesetzt(const TVokabel& Vokabel) { return Vokabel.IsDeponens() || Vokabel.IsSemideponens(); }
 
 } // namespace
 
@@ -84,8 +86,7 @@ void TFormenmanager::GeneriereIndikativAktivPerfekt(const TVokabel& Vokabel, std
     Perfektformen(*this, Vokabel, Maske, INDIKATIV_PERFEKT, INDIKATIV);
 }
 
-void TFormenmanager::GeneriereIndikativAktivPlusquamperfekt(const TVokabel& Vokabel,
-                                                             std::int32_t Maske) {
+void TFormenmanager::GeneriereIndikativAktivPlusquamperfekt(const TVokabel& Vokabel, std::int32_t Maske) {
     if (Zusammengesetzt(Vokabel)) return GeneriereIndikativPassivPlusquamperfekt(Vokabel, Maske);
     Perfektformen(*this, Vokabel, Maske, INDIKATIV_PLUSQUAMPERFEKT, INDIKATIV);
 }
@@ -100,10 +101,8 @@ void TFormenmanager::GeneriereKonjunktivAktivPerfekt(const TVokabel& Vokabel, st
     Perfektformen(*this, Vokabel, Maske, KONJUNKTIV_PERFEKT, KONJUNKTIV);
 }
 
-void TFormenmanager::GeneriereKonjunktivAktivPlusquamperfekt(const TVokabel& Vokabel,
-                                                              std::int32_t Maske) {
-    if (Zusammengesetzt(Vokabel))
-        return GeneriereKonjunktivPassivPlusquamperfekt(Vokabel, Maske);
+void TFormenmanager::GeneriereKonjunktivAktivPlusquamperfekt(const TVokabel& Vokabel, std::int32_t Maske) {
+    if (Zusammengesetzt(Vokabel)) return GeneriereKonjunktivPassivPlusquamperfekt(Vokabel, Maske);
     Perfektformen(*this, Vokabel, Maske, KONJUNKTIV_PLUSQUAMPERFEKT, KONJUNKTIV);
 }
 

@@ -20,6 +20,7 @@ constexpr Tabelle INDIKATIV_PRAESENS{{
     {FormID::PRS3_PL | FormID::PRAESENS | FormID::INDIKATIV, "3. Prs. Pl. Präsens ", AE_Sonst(P("nt"), P("unt"))},
 }};
 
+// clang-format off
 constexpr Tabelle INDIKATIV_IMPERFEKT{{
     {FormID::PRS1_SG | FormID::IMPERFEKT | FormID::INDIKATIV, "1. Prs. Sg. Imperfekt ", AE_Sonst(P("bam"), P("ebam"))},
     {FormID::PRS2_SG | FormID::IMPERFEKT | FormID::INDIKATIV, "2. Prs. Sg. Imperfekt ", AE_Sonst(P("bas"), P("ebas"))},
@@ -28,6 +29,7 @@ constexpr Tabelle INDIKATIV_IMPERFEKT{{
     {FormID::PRS2_PL | FormID::IMPERFEKT | FormID::INDIKATIV, "2. Prs. Pl. Imperfekt ", AE_Sonst(P("batis"), P("ebatis"))},
     {FormID::PRS3_PL | FormID::IMPERFEKT | FormID::INDIKATIV, "3. Prs. Pl. Imperfekt ", AE_Sonst(P("bant"), P("ebant"))},
 }};
+// clang-format on
 
 constexpr Tabelle INDIKATIV_FUTUR1{{
     {FormID::PRS1_SG | FormID::FUTUR1 | FormID::INDIKATIV, "1. Prs. Sg. Futur 1 ", AE_Sonst(P("bo"), P("am"))},
@@ -57,10 +59,9 @@ constexpr Tabelle KONJUNKTIV_IMPERFEKT{{
     {FormID::PRS3_PL | FormID::IMPERFEKT | FormID::KONJUNKTIV, "3. Prs. Pl. Imperfekt ", Alle(Kopf("nt"))},
 }};
 
-void Aktivformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
-                 const Tabelle& Zeilen, const char* Modus) {
-    Durchlaufe(Manager, Vokabel, Maske, Zeilen,
-               Personenlauf(Vokabel, FormID::AKTIV, std::string("Aktiv") + Modus));
+void Aktivformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske, const Tabelle& Zeilen,
+                 const char* Modus) {
+    Durchlaufe(Manager, Vokabel, Maske, Zeilen, Personenlauf(Vokabel, FormID::AKTIV, std::string("Aktiv") + Modus));
 }
 
 // Imperatives: full FormID and label; no voice, for deponents too.
@@ -68,10 +69,12 @@ constexpr std::array<Zeile<5>, 2> IMPERATIV1{{
     {FormID::PRS2_SG | FormID::IMPERATIV_I, "2. Prs. Sg. Imperativ I", {P(""), P(""), P(""), P("e"), Q("e")}},
     {FormID::PRS2_PL | FormID::IMPERATIV_I, "2. Prs. Pl. Imperativ I", {P("te"), P("te"), P("te"), P("ite"), P("te")}},
 }};
+// clang-format off
 constexpr std::array<Zeile<5>, 2> IMPERATIV1_DEPONENS{{
     {FormID::PRS2_SG | FormID::IMPERATIV_I, "2. Prs. Sg. Imperativ I", {P("re"), P("re"), P("re"), P("ere"), Q("ere")}},
     {FormID::PRS2_PL | FormID::IMPERATIV_I, "2. Prs. Pl. Imperativ I", {P("mini"), P("mini"), P("mini"), P("imini"), P("mini")}},
 }};
+// clang-format on
 
 constexpr std::array<Zeile<5>, 4> IMPERATIV2{{
     {FormID::PRS2_SG | FormID::IMPERATIV_II, "2. Prs. Sg. Imperativ II", Kons_Sonst(P("ito"), P("to"))},
@@ -87,8 +90,7 @@ constexpr std::array<Zeile<5>, 4> IMPERATIV2_DEPONENS{{
 }};
 
 template <typename Tabelle>
-void Imperativformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
-                     const Tabelle& Zeilen) {
+void Imperativformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske, const Tabelle& Zeilen) {
     Durchlaufe(Manager, Vokabel, Maske, Zeilen, Personenlauf(Vokabel, 0, ""));
 }
 
@@ -114,17 +116,21 @@ void TFormenmanager::GeneriereKonjunktivAktivPraesens(const TVokabel& Vokabel, s
     Aktivformen(*this, Vokabel, Maske, KONJUNKTIV_PRAESENS, KONJUNKTIV);
 }
 
-void TFormenmanager::GeneriereKonjunktivAktivImperfekt(const TVokabel& Vokabel,
-                                                        std::int32_t Maske) {
+void TFormenmanager::GeneriereKonjunktivAktivImperfekt(const TVokabel& Vokabel, std::int32_t Maske) {
     if (Vokabel.IsDeponens()) return GeneriereKonjunktivPassivImperfekt(Vokabel, Maske);
     Aktivformen(*this, Vokabel, Maske, KONJUNKTIV_IMPERFEKT, KONJUNKTIV);
 }
 
 void TFormenmanager::GeneriereImperativ(const TVokabel& Vokabel, std::int32_t Maske) {
     switch (Maske & FormID::M_TEMPUS) {
-    case FormID::PRAESENS: GeneriereImperativ1(Vokabel, Maske); break;
-    case FormID::IMPERFEKT: GeneriereImperativ2(Vokabel, Maske); break;
-    default: break;
+    case FormID::PRAESENS:
+        GeneriereImperativ1(Vokabel, Maske);
+        break;
+    case FormID::IMPERFEKT:
+        GeneriereImperativ2(Vokabel, Maske);
+        break;
+    default:
+        break;
     }
 }
 
@@ -144,14 +150,10 @@ void TFormenmanager::GeneriereImperativ2(const TVokabel& Vokabel, std::int32_t M
 
 std::vector<TTabellenwerte> Formtabellen::PraesensAktiv() {
     return {
-        Formwerte("INDIKATIV_PRAESENS", INDIKATIV_PRAESENS),
-        Formwerte("INDIKATIV_IMPERFEKT", INDIKATIV_IMPERFEKT),
-        Formwerte("INDIKATIV_FUTUR1", INDIKATIV_FUTUR1),
-        Formwerte("KONJUNKTIV_PRAESENS", KONJUNKTIV_PRAESENS),
-        Formwerte("KONJUNKTIV_IMPERFEKT", KONJUNKTIV_IMPERFEKT),
-        Formwerte("IMPERATIV1", IMPERATIV1),
-        Formwerte("IMPERATIV1_DEPONENS", IMPERATIV1_DEPONENS),
-        Formwerte("IMPERATIV2", IMPERATIV2),
+        Formwerte("INDIKATIV_PRAESENS", INDIKATIV_PRAESENS),     Formwerte("INDIKATIV_IMPERFEKT", INDIKATIV_IMPERFEKT),
+        Formwerte("INDIKATIV_FUTUR1", INDIKATIV_FUTUR1),         Formwerte("KONJUNKTIV_PRAESENS", KONJUNKTIV_PRAESENS),
+        Formwerte("KONJUNKTIV_IMPERFEKT", KONJUNKTIV_IMPERFEKT), Formwerte("IMPERATIV1", IMPERATIV1),
+        Formwerte("IMPERATIV1_DEPONENS", IMPERATIV1_DEPONENS),   Formwerte("IMPERATIV2", IMPERATIV2),
         Formwerte("IMPERATIV2_DEPONENS", IMPERATIV2_DEPONENS),
     };
 }

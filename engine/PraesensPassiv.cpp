@@ -11,6 +11,7 @@ namespace {
 using Tabelle = std::array<Zeile<5>, 6>;
 
 // FormID without the voice bits; label prefix; endings for A, E, I, consonantal, mixed.
+// clang-format off
 constexpr Tabelle INDIKATIV_PRAESENS{{
     {FormID::PRS1_SG | FormID::PRAESENS | FormID::INDIKATIV, "1. Prs. Sg. Präsens ", {Q("or"), P("or"), P("or"), P("or"), P("or")}},
     {FormID::PRS2_SG | FormID::PRAESENS | FormID::INDIKATIV, "2. Prs. Sg. Präsens ", {P("ris"), P("ris"), P("ris"), P("eris"), Q("eris")}},
@@ -19,7 +20,9 @@ constexpr Tabelle INDIKATIV_PRAESENS{{
     {FormID::PRS2_PL | FormID::PRAESENS | FormID::INDIKATIV, "2. Prs. Pl. Präsens ", {P("mini"), P("mini"), P("mini"), P("imini"), P("mini")}},
     {FormID::PRS3_PL | FormID::PRAESENS | FormID::INDIKATIV, "3. Prs. Pl. Präsens ", {P("ntur"), P("ntur"), P("untur"), P("untur"), P("untur")}},
 }};
+// clang-format on
 
+// clang-format off
 constexpr Tabelle INDIKATIV_IMPERFEKT{{
     {FormID::PRS1_SG | FormID::IMPERFEKT | FormID::INDIKATIV, "1. Prs. Sg. Imperfekt ", AE_Sonst(P("bar"), P("ebar"))},
     {FormID::PRS2_SG | FormID::IMPERFEKT | FormID::INDIKATIV, "2. Prs. Sg. Imperfekt ", AE_Sonst(P("baris"), P("ebaris"))},
@@ -28,6 +31,7 @@ constexpr Tabelle INDIKATIV_IMPERFEKT{{
     {FormID::PRS2_PL | FormID::IMPERFEKT | FormID::INDIKATIV, "2. Prs. Pl. Imperfekt ", AE_Sonst(P("bamini"), P("ebamini"))},
     {FormID::PRS3_PL | FormID::IMPERFEKT | FormID::INDIKATIV, "3. Prs. Pl. Imperfekt ", AE_Sonst(P("bantur"), P("ebantur"))},
 }};
+// clang-format on
 
 constexpr Tabelle INDIKATIV_FUTUR1{{
     {FormID::PRS1_SG | FormID::FUTUR1 | FormID::INDIKATIV, "1. Prs. Sg. Futur 1 ", AE_Sonst(P("bor"), P("ar"))},
@@ -48,6 +52,7 @@ constexpr Tabelle KONJUNKTIV_PRAESENS{{
 }};
 
 // A, E and I on P + "r..."; consonantal on P + "er..."; mixed on Q + "er...".
+// clang-format off
 constexpr Tabelle KONJUNKTIV_IMPERFEKT{{
     {FormID::PRS1_SG | FormID::IMPERFEKT | FormID::KONJUNKTIV, "1. Prs. Sg. Imperfekt ", {P("rer"), P("rer"), P("rer"), P("erer"), Q("erer")}},
     {FormID::PRS2_SG | FormID::IMPERFEKT | FormID::KONJUNKTIV, "2. Prs. Sg. Imperfekt ", {P("reris"), P("reris"), P("reris"), P("ereris"), Q("ereris")}},
@@ -56,10 +61,11 @@ constexpr Tabelle KONJUNKTIV_IMPERFEKT{{
     {FormID::PRS2_PL | FormID::IMPERFEKT | FormID::KONJUNKTIV, "2. Prs. Pl. Imperfekt ", {P("remini"), P("remini"), P("remini"), P("eremini"), Q("eremini")}},
     {FormID::PRS3_PL | FormID::IMPERFEKT | FormID::KONJUNKTIV, "3. Prs. Pl. Imperfekt ", {P("rentur"), P("rentur"), P("rentur"), P("erentur"), Q("erentur")}},
 }};
+// clang-format on
 
 // The voice comes from the entry, never from the mask: a deponent's forms are active.
-void Passivformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
-                  const Tabelle& Zeilen, const char* Modus) {
+void Passivformen(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske, const Tabelle& Zeilen,
+                  const char* Modus) {
     const bool Deponens = Vokabel.IsDeponens();
     Durchlaufe(Manager, Vokabel, Maske, Zeilen,
                Personenlauf(Vokabel, Deponens ? FormID::AKTIV : FormID::PASSIV,
@@ -84,17 +90,14 @@ void TFormenmanager::GeneriereKonjunktivPassivPraesens(const TVokabel& Vokabel, 
     Passivformen(*this, Vokabel, Maske, KONJUNKTIV_PRAESENS, KONJUNKTIV);
 }
 
-void TFormenmanager::GeneriereKonjunktivPassivImperfekt(const TVokabel& Vokabel,
-                                                         std::int32_t Maske) {
+void TFormenmanager::GeneriereKonjunktivPassivImperfekt(const TVokabel& Vokabel, std::int32_t Maske) {
     Passivformen(*this, Vokabel, Maske, KONJUNKTIV_IMPERFEKT, KONJUNKTIV);
 }
 
 std::vector<TTabellenwerte> Formtabellen::PraesensPassiv() {
     return {
-        Formwerte("INDIKATIV_PRAESENS", INDIKATIV_PRAESENS),
-        Formwerte("INDIKATIV_IMPERFEKT", INDIKATIV_IMPERFEKT),
-        Formwerte("INDIKATIV_FUTUR1", INDIKATIV_FUTUR1),
-        Formwerte("KONJUNKTIV_PRAESENS", KONJUNKTIV_PRAESENS),
+        Formwerte("INDIKATIV_PRAESENS", INDIKATIV_PRAESENS),     Formwerte("INDIKATIV_IMPERFEKT", INDIKATIV_IMPERFEKT),
+        Formwerte("INDIKATIV_FUTUR1", INDIKATIV_FUTUR1),         Formwerte("KONJUNKTIV_PRAESENS", KONJUNKTIV_PRAESENS),
         Formwerte("KONJUNKTIV_IMPERFEKT", KONJUNKTIV_IMPERFEKT),
     };
 }

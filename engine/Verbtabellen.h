@@ -21,22 +21,22 @@ namespace Verbtabellen {
 
 // The stem a cell builds on.
 enum class Stamm : std::uint8_t {
-    Keiner,  // the slot does not exist (no row is appended)
-    Leer,    // the slot is appended, but never gets a text
-    P,       // present stem
-    Q,       // present stem less its last letter; built whenever P is
-    PX,      // present stem + the link vowel "e" of the I, consonantal and mixed classes
-    PPassiv, // P, left empty for a verb without passive
-    PI,      // present infinitive built on P (set by the infinitive generator)
+    Keiner,   // the slot does not exist (no row is appended)
+    Leer,     // the slot is appended, but never gets a text
+    P,        // present stem
+    Q,        // present stem less its last letter; built whenever P is
+    PX,       // present stem + the link vowel "e" of the I, consonantal and mixed classes
+    PPassiv,  // P, left empty for a verb without passive
+    PI,       // present infinitive built on P (set by the infinitive generator)
     PIPassiv, // PI, left empty for a verb without passive
-    V,       // perfect stem
-    K,       // short stem: V less its last letter; the slot exists only when V ends in "v"
-    U,       // supine stem (ends in "u")
-    UPassiv, // U, left empty for a verb without passive
-    T,       // U less its last letter; built only when T itself is not empty (compound forms)
-    TU,      // U less its last letter; built whenever U is (perfect participle)
-    Kopf,    // the headword as stored
-    Form1,   // the first principal form as stored
+    V,        // perfect stem
+    K,        // short stem: V less its last letter; the slot exists only when V ends in "v"
+    U,        // supine stem (ends in "u")
+    UPassiv,  // U, left empty for a verb without passive
+    T,        // U less its last letter; built only when T itself is not empty (compound forms)
+    TU,       // U less its last letter; built whenever U is (perfect participle)
+    Kopf,     // the headword as stored
+    Form1,    // the first principal form as stored
     Anzahl
 };
 
@@ -45,8 +45,7 @@ struct Zelle {
     const char* Endung = "";
 };
 
-template <std::size_t N>
-struct Zeile {
+template <std::size_t N> struct Zeile {
     std::int32_t FormID; // the slot's constant; the pass adds voice, gender or Kurzform bits
     const char* Text;    // the row's part of the label
     std::array<Zelle, N> Spalten;
@@ -84,11 +83,16 @@ constexpr Klassen Kons_Sonst(Zelle Kons, Zelle Sonst) { return {Sonst, Sonst, So
 // falls into the last column; its cells on P are empty in any case.
 inline std::size_t Klassenspalte(std::int32_t KonjDekl) {
     switch (KonjDekl) {
-    case KD_A: return 0;
-    case KD_E: return 1;
-    case KD_I: return 2;
-    case KD_KONSONANTISCH: return 3;
-    default: return 4;
+    case KD_A:
+        return 0;
+    case KD_E:
+        return 1;
+    case KD_I:
+        return 2;
+    case KD_KONSONANTISCH:
+        return 3;
+    default:
+        return 4;
     }
 }
 
@@ -110,8 +114,7 @@ public:
         const std::string Partizip = Weniger(Supin, 1);
         const bool MitPassiv = !Vokabel.IsOhnePassiv();
         const std::int32_t KD = Vokabel.GetKonjDekl();
-        const char* Bindevokal =
-            (KD == KD_I || KD == KD_KONSONANTISCH || KD == KD_GEMISCHT) ? "e" : "";
+        const char* Bindevokal = (KD == KD_I || KD == KD_KONSONANTISCH || KD == KD_GEMISCHT) ? "e" : "";
 
         Setze(Stamm::Leer, "", false);
         Setze(Stamm::P, Praesens, !Praesens.empty());
@@ -121,8 +124,7 @@ public:
         Setze(Stamm::PI, "", false);
         Setze(Stamm::PIPassiv, "", false);
         Setze(Stamm::V, Perfekt, !Perfekt.empty());
-        W[Index(Stamm::K)] = {Weniger(Perfekt, 1),
-                              EndetMit(Perfekt, "v") ? Zustand::Da : Zustand::Fehlt};
+        W[Index(Stamm::K)] = {Weniger(Perfekt, 1), EndetMit(Perfekt, "v") ? Zustand::Da : Zustand::Fehlt};
         Setze(Stamm::U, Supin, !Supin.empty());
         Setze(Stamm::UPassiv, Supin, !Supin.empty() && MitPassiv);
         Setze(Stamm::T, Partizip, !Partizip.empty());
@@ -145,8 +147,7 @@ private:
 
 // The stems of the entry: while the stem search dispatches this entry, the
 // ones computed once for all its generators; otherwise computed into Eigene.
-inline const Staemme& StaemmeVon(TFormenmanager& Manager, const TVokabel& Vokabel,
-                                 std::optional<Staemme>& Eigene) {
+inline const Staemme& StaemmeVon(TFormenmanager& Manager, const TVokabel& Vokabel, std::optional<Staemme>& Eigene) {
     std::optional<Staemme>& Platz =
         Manager.Stammplatz != nullptr && Manager.Stammeintrag == &Vokabel ? *Manager.Stammplatz : Eigene;
     if (!Platz) Platz.emplace(Vokabel);
@@ -165,8 +166,7 @@ struct Lauf {
 };
 
 // A row is picked when every field of the pass is 0 in the mask or equals the row's.
-inline bool Gewaehlt(std::int32_t Maske, std::int32_t Schluessel,
-                     const std::array<std::int32_t, 2>& Felder) {
+inline bool Gewaehlt(std::int32_t Maske, std::int32_t Schluessel, const std::array<std::int32_t, 2>& Felder) {
     for (const std::int32_t Feld : Felder) {
         const std::int32_t Wahl = Maske & Feld;
         if (Wahl != 0 && Wahl != (Schluessel & Feld)) return false;
@@ -176,8 +176,8 @@ inline bool Gewaehlt(std::int32_t Maske, std::int32_t Schluessel,
 
 // Appends one TLatForm per picked row whose slot exists, in table order.
 template <typename Tabelle>
-void Durchlaufe(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
-                const Tabelle& Zeilen, const Staemme& St, const Lauf& L) {
+void Durchlaufe(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske, const Tabelle& Zeilen,
+                const Staemme& St, const Lauf& L) {
     for (const auto& Z : Zeilen) {
         if (!Gewaehlt(Maske, Z.FormID, L.Felder)) continue;
         const Zelle& C = Z.Spalten[L.Spalte];
@@ -197,8 +197,8 @@ void Durchlaufe(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t M
 
 // The same over the entry's stems.
 template <typename Tabelle>
-void Durchlaufe(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske,
-                const Tabelle& Zeilen, const Lauf& L) {
+void Durchlaufe(TFormenmanager& Manager, const TVokabel& Vokabel, std::int32_t Maske, const Tabelle& Zeilen,
+                const Lauf& L) {
     std::optional<Staemme> Eigene;
     Durchlaufe(Manager, Vokabel, Maske, Zeilen, StaemmeVon(Manager, Vokabel, Eigene), L);
 }

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr std::size_t SCOPE_HOECHSTLAENGE = 4082;
-constexpr std::size_t VORRAT = 16384; // rows and readings a table has room for from its opening
+constexpr std::size_t VORRAT = 16384;             // rows and readings a table has room for from its opening
 constexpr char SQLITE_KOPF[] = "SQLite format 3"; // with its closing zero, 16 bytes
 
 struct TFreigabe {
@@ -87,9 +87,7 @@ bool BeginntWieSqlite(const unsigned char* Bytes, std::size_t Laenge) {
     return Laenge >= sizeof SQLITE_KOPF && std::memcmp(Bytes, SQLITE_KOPF, sizeof SQLITE_KOPF) == 0;
 }
 
-[[noreturn]] void Fehler(const TAdsTable& T, const std::string& Text) {
-    throw EADSDatabaseError(T.Name + ": " + Text);
-}
+[[noreturn]] void Fehler(const TAdsTable& T, const std::string& Text) { throw EADSDatabaseError(T.Name + ": " + Text); }
 
 } // namespace
 
@@ -152,7 +150,9 @@ struct TAdsTable::TDaten {
         if (!Offen || Gesperrt) Unbereit();
     }
     [[noreturn]] void Unbereit() const {
-        if (!Offen) Fehler(*T, "the table " + (T->TableName.empty() ? std::string("(no name)") : T->TableName) + " is not open");
+        if (!Offen)
+            Fehler(*T,
+                   "the table " + (T->TableName.empty() ? std::string("(no name)") : T->TableName) + " is not open");
         if (!Abgewiesen.empty())
             Fehler(*T, "the table " + T->TableName + " is encrypted and the password given did not open it (" +
                            Abgewiesen + ")");
@@ -161,7 +161,8 @@ struct TAdsTable::TDaten {
 
     const std::string& Schranke(const std::string& Schluessel) const {
         PruefeLesbar();
-        if (Schluessel.size() > SCOPE_HOECHSTLAENGE) Fehler(*T, "Scope text length exceeded " + std::to_string(SCOPE_HOECHSTLAENGE));
+        if (Schluessel.size() > SCOPE_HOECHSTLAENGE)
+            Fehler(*T, "Scope text length exceeded " + std::to_string(SCOPE_HOECHSTLAENGE));
         return Schluessel;
     }
 
@@ -192,12 +193,15 @@ struct TAdsTable::TDaten {
             if (W.Typ == SQLITE_INTEGER) W.Ganz = sqlite3_column_int64(S, Spalte);
             if (W.Typ == SQLITE_FLOAT) W.Zahl = sqlite3_column_double(S, Spalte);
             if (W.Typ == SQLITE_FLOAT) sqlite3_column_text(S, Spalte); // a real keeps SQLite's text of it too
-            if (W.Typ != SQLITE_NULL && W.Typ != SQLITE_INTEGER) W.Laenge = static_cast<std::size_t>(sqlite3_column_bytes(S, Spalte));
+            if (W.Typ != SQLITE_NULL && W.Typ != SQLITE_INTEGER)
+                W.Laenge = static_cast<std::size_t>(sqlite3_column_bytes(S, Spalte));
             W.Anfang = i ? Z.Werte[i - 1].Anfang + Z.Werte[i - 1].Laenge : 0;
         }
         Z.Bytes.reserve(Z.Werte.back().Anfang + Z.Werte.back().Laenge);
         for (std::size_t i = 0; i < Z.Werte.size(); ++i) {
-            if (Z.Werte[i].Laenge) Z.Bytes.append(static_cast<const char*>(sqlite3_column_blob(S, static_cast<int>(i + 1))), Z.Werte[i].Laenge);
+            if (Z.Werte[i].Laenge)
+                Z.Bytes.append(static_cast<const char*>(sqlite3_column_blob(S, static_cast<int>(i + 1))),
+                               Z.Werte[i].Laenge);
         }
         return &Z;
     }
@@ -219,16 +223,21 @@ struct TAdsTable::TDaten {
             if (Text) Schluessel += *Text;
         }
         if (const auto Bekannt = Gelesen.find(Schluessel); Bekannt != Gelesen.end()) return Bekannt->second;
-        sqlite3_stmt* S = Art == 'A' ? Indizes[I].Alle.get() : Art == 'B' ? Indizes[I].Bereich.get() : Indizes[I].Gleich[Werte.size() - 1].get();
+        sqlite3_stmt* S = Art == 'A'   ? Indizes[I].Alle.get()
+                          : Art == 'B' ? Indizes[I].Bereich.get()
+                                       : Indizes[I].Gleich[Werte.size() - 1].get();
         sqlite3_reset(S);
         for (std::size_t k = 0; k < Werte.size(); ++k) {
             const auto* Text = std::get_if<std::string>(&Werte[k]);
             const int Stelle = static_cast<int>(k + 1);
-            if (Text) sqlite3_bind_text(S, Stelle, Text->data(), static_cast<int>(Text->size()), SQLITE_STATIC);
-            else sqlite3_bind_int64(S, Stelle, std::get<std::int64_t>(Werte[k]));
+            if (Text)
+                sqlite3_bind_text(S, Stelle, Text->data(), static_cast<int>(Text->size()), SQLITE_STATIC);
+            else
+                sqlite3_bind_int64(S, Stelle, std::get<std::int64_t>(Werte[k]));
         }
         TListe L;
-        while ((!Erste || L.empty()) && Schritt(S)) L.push_back(Merke(S));
+        while ((!Erste || L.empty()) && Schritt(S))
+            L.push_back(Merke(S));
         sqlite3_reset(S);
         if (Gelesen.size() >= Grenze) {
             Gelesen.clear();
@@ -262,8 +271,10 @@ struct TAdsTable::TDaten {
         const TListe& L = AktuelleListe();
         // After a seek or a change of the view, the walk goes on from the current row.
         if (Stelle == UNBEKANNT) Stelle = static_cast<std::size_t>(std::find(L.begin(), L.end(), Zeile) - L.begin());
-        if (++Stelle < L.size()) Zeile = L[Stelle];
-        else AmEnde = true;
+        if (++Stelle < L.size())
+            Zeile = L[Stelle];
+        else
+            AmEnde = true;
     }
 
     // A new view (an order, not restricted); the current row stays, and
@@ -273,8 +284,10 @@ struct TAdsTable::TDaten {
         Eingeschraenkt = false;
         Liste = nullptr;
         Stelle = UNBEKANNT;
-        if (Zeile) AmEnde = false;
-        else Erste();
+        if (Zeile)
+            AmEnde = false;
+        else
+            Erste();
     }
 
     // The value in the column of the current row; nullptr when there is no row.
@@ -311,11 +324,13 @@ void TAdsTable::TDaten::Vorbereiten(TDb Neu) {
 // plain columns, ascending, with the collation BINARY or NOCASE. Any other
 // shape is refused.
 void TAdsTable::TDaten::Pruefen() {
-    for (const int Art : {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW}) {
+    for (const int Art :
+         {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW}) {
         sqlite3_db_config(Db.get(), Art, 0, nullptr);
     }
     sqlite3_db_config(Db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    TStmt Art = Bereite("SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = 'daten' COLLATE NOCASE");
+    TStmt Art =
+        Bereite("SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = 'daten' COLLATE NOCASE");
     if (!Schritt(Art.get())) Unlesbar("it holds no table \"daten\"");
     const std::string Typ = SpaltenText(Art.get(), 0);
     if (Typ != "table") Unlesbar("its \"daten\" is of the kind \"" + Typ + "\", not a table");
@@ -345,11 +360,13 @@ void TAdsTable::TDaten::Pruefen() {
         std::string Ordnung;
         while (Schritt(Felder.get())) {
             const int Spalte = sqlite3_column_int(Felder.get(), 0);
-            if (Spalte < 0 || static_cast<std::size_t>(Spalte) >= Spalten.size()) Unlesbar(Name + " is built on an expression");
+            if (Spalte < 0 || static_cast<std::size_t>(Spalte) >= Spalten.size())
+                Unlesbar(Name + " is built on an expression");
             if (sqlite3_column_int(Felder.get(), 1) != 0) Unlesbar(Name + " is descending");
             const std::string Kollation = SpaltenText(Felder.get(), 2);
             if (!Gleich(Kollation, "BINARY") && !Gleich(Kollation, "NOCASE")) {
-                Unlesbar(Name + " has the collation " + Kollation + "; the tables of this program use BINARY and NOCASE");
+                Unlesbar(Name + " has the collation " + Kollation +
+                         "; the tables of this program use BINARY and NOCASE");
             }
             I.Felder.push_back(Bezeichner(Spalten[static_cast<std::size_t>(Spalte)]) + " COLLATE " + Kollation);
             Ordnung += (Ordnung.empty() ? "" : ", ") + I.Felder.back();
@@ -363,11 +380,13 @@ void TAdsTable::TDaten::Pruefen() {
         }
         const std::string Nach = Auswahl + " INDEXED BY " + Bezeichner(I.Name);
         I.Alle = Bereite(Nach + " ORDER BY " + Ordnung);
-        I.Bereich = Bereite(Nach + " WHERE " + I.Felder[0] + " >= ?1 AND " + I.Felder[0] + " <= ?2 ORDER BY " + Ordnung);
+        I.Bereich =
+            Bereite(Nach + " WHERE " + I.Felder[0] + " >= ?1 AND " + I.Felder[0] + " <= ?2 ORDER BY " + Ordnung);
     }
     Zahl = Bereite("SELECT ?1");
     TStmt Spanne = Bereite("SELECT (SELECT max(_rowid_) FROM \"daten\") - (SELECT min(_rowid_) FROM \"daten\") + 1");
-    if (Schritt(Spanne.get())) Grenze = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(Spanne.get(), 0), 1));
+    if (Schritt(Spanne.get()))
+        Grenze = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(Spanne.get(), 0), 1));
     // Room for what many searches read, made now, so that no single read waits while the lists grow.
     Zeilen.reserve(std::min<std::size_t>(Grenze, VORRAT));
     Gelesen.reserve(std::min<std::size_t>(Grenze, VORRAT));
@@ -386,7 +405,8 @@ bool TAdsTable::Gesperrt() const { return D->Offen && D->Gesperrt; }
 
 void TAdsTable::Open() {
     if (D->Offen) return;
-    if (!Verbindung || !Verbindung->IsConnected()) Fehler(*this, "the connection to the data folder is not established");
+    if (!Verbindung || !Verbindung->IsConnected())
+        Fehler(*this, "the connection to the data folder is not established");
     std::string Pfad = Verbindung->ConnectPath;
     if (!Pfad.empty() && Pfad.back() != '/') Pfad += '/';
     Pfad += TableName;
@@ -415,7 +435,8 @@ void TAdsTable::Open() {
                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     TDb Db(Roh);
     if (R != SQLITE_OK) {
-        Fehler(*this, "the file " + TableName + " could not be opened (" + (Roh ? sqlite3_errmsg(Roh) : "out of memory") + ")");
+        Fehler(*this, "the file " + TableName + " could not be opened (" +
+                          (Roh ? sqlite3_errmsg(Roh) : "out of memory") + ")");
     }
     D->Vorbereiten(std::move(Db));
 }
@@ -535,7 +556,8 @@ std::int32_t TAdsTable::FieldAsInteger(int Position) const {
     const TZeile::TWert* W = D->Wert(Position);
     if (!W || W->Typ == SQLITE_NULL) return 0;
     const std::string_view T = D->Zeile->Text(*W);
-    double Wert = W->Typ == SQLITE_INTEGER ? static_cast<double>(W->Ganz) : std::trunc(W->Zahl); // fractions are cut off
+    double Wert =
+        W->Typ == SQLITE_INTEGER ? static_cast<double>(W->Ganz) : std::trunc(W->Zahl); // fractions are cut off
     if (W->Typ == SQLITE_TEXT || W->Typ == SQLITE_BLOB) {
         if (T.find_first_not_of(' ') == std::string_view::npos) return 0;
         // A text is a number when SQLite reads it as one, blanks around it allowed.

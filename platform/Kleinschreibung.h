@@ -4,11 +4,10 @@
 
 #include <string>
 
-inline constexpr char KleinAZ(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-}
+inline constexpr char KleinAZ(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 inline std::string KleinAZ(std::string S) {
-    for (char& c : S) c = KleinAZ(c);
+    for (char& c : S)
+        c = KleinAZ(c);
     return S;
 }

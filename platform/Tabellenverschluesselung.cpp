@@ -12,7 +12,7 @@ namespace {
 
 constexpr char MAGIE[] = "DORVTAB1";
 constexpr std::size_t MAGIE_LAENGE = 8;
-constexpr std::size_t SALZ_LAENGE = crypto_pwhash_SALTBYTES; // 16
+constexpr std::size_t SALZ_LAENGE = crypto_pwhash_SALTBYTES;                       // 16
 constexpr std::size_t NONCE_LAENGE = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES; // 24
 constexpr std::size_t SALZ_AB = MAGIE_LAENGE;
 constexpr std::size_t OPS_AB = SALZ_AB + SALZ_LAENGE;
@@ -53,10 +53,10 @@ std::uint64_t LiesU64(const unsigned char* Quelle) {
 }
 
 // The key from the password; the buffer is wiped by its owner.
-void LeiteSchluesselAb(unsigned char* Schluessel, const std::string& Passwort,
-                       const unsigned char* Salz, std::uint64_t Ops, std::uint64_t Mem) {
-    if (crypto_pwhash(Schluessel, SCHLUESSEL_LAENGE, Passwort.data(), Passwort.size(), Salz,
-                      Ops, static_cast<std::size_t>(Mem), crypto_pwhash_ALG_ARGON2ID13) != 0) {
+void LeiteSchluesselAb(unsigned char* Schluessel, const std::string& Passwort, const unsigned char* Salz,
+                       std::uint64_t Ops, std::uint64_t Mem) {
+    if (crypto_pwhash(Schluessel, SCHLUESSEL_LAENGE, Passwort.data(), Passwort.size(), Salz, Ops,
+                      static_cast<std::size_t>(Mem), crypto_pwhash_ALG_ARGON2ID13) != 0) {
         throw std::runtime_error("the key could not be derived (out of memory)");
     }
 }
@@ -67,8 +67,7 @@ bool IstVerschluesselt(const std::vector<unsigned char>& Datei) {
     return Datei.size() >= MAGIE_LAENGE && std::memcmp(Datei.data(), MAGIE, MAGIE_LAENGE) == 0;
 }
 
-std::vector<unsigned char> Verschluesseln(const std::vector<unsigned char>& Abbild,
-                                          const std::string& Passwort) {
+std::vector<unsigned char> Verschluesseln(const std::vector<unsigned char>& Abbild, const std::string& Passwort) {
     Initialisieren();
     std::vector<unsigned char> Datei(KOPF_LAENGE + Abbild.size() + MARKE_LAENGE);
     std::memcpy(Datei.data(), MAGIE, MAGIE_LAENGE);
@@ -80,9 +79,8 @@ std::vector<unsigned char> Verschluesseln(const std::vector<unsigned char>& Abbi
     unsigned char Schluessel[SCHLUESSEL_LAENGE];
     LeiteSchluesselAb(Schluessel, Passwort, Datei.data() + SALZ_AB, OPS_SCHREIBEN, MEM_SCHREIBEN);
     unsigned long long Laenge = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(Datei.data() + KOPF_LAENGE, &Laenge, Abbild.data(),
-                                               Abbild.size(), Datei.data(), KOPF_LAENGE, nullptr,
-                                               Datei.data() + NONCE_AB, Schluessel);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(Datei.data() + KOPF_LAENGE, &Laenge, Abbild.data(), Abbild.size(),
+                                               Datei.data(), KOPF_LAENGE, nullptr, Datei.data() + NONCE_AB, Schluessel);
     sodium_memzero(Schluessel, sizeof Schluessel);
     Datei.resize(KOPF_LAENGE + static_cast<std::size_t>(Laenge));
     return Datei;
@@ -98,34 +96,32 @@ std::size_t Abbildlaenge(const std::vector<unsigned char>& Datei) {
     return Datei.size() - KOPF_LAENGE - MARKE_LAENGE;
 }
 
-void EntschluesselnNach(const std::vector<unsigned char>& Datei, const std::string& Passwort,
-                        unsigned char* Ziel) {
+void EntschluesselnNach(const std::vector<unsigned char>& Datei, const std::string& Passwort, unsigned char* Ziel) {
     Initialisieren();
     Abbildlaenge(Datei);
     const std::uint64_t Ops = LiesU64(Datei.data() + OPS_AB);
     const std::uint64_t Mem = LiesU64(Datei.data() + MEM_AB);
     if (Ops < crypto_pwhash_OPSLIMIT_MIN || Ops > OPS_HOECHSTENS) {
-        throw std::runtime_error("the encrypted table is damaged (key parameter opslimit " +
-                                 std::to_string(Ops) + " out of range)");
+        throw std::runtime_error("the encrypted table is damaged (key parameter opslimit " + std::to_string(Ops) +
+                                 " out of range)");
     }
     if (Mem < crypto_pwhash_MEMLIMIT_MIN || Mem > MEM_HOECHSTENS) {
-        throw std::runtime_error("the encrypted table is damaged (key parameter memlimit " +
-                                 std::to_string(Mem) + " out of range)");
+        throw std::runtime_error("the encrypted table is damaged (key parameter memlimit " + std::to_string(Mem) +
+                                 " out of range)");
     }
 
     unsigned char Schluessel[SCHLUESSEL_LAENGE];
     LeiteSchluesselAb(Schluessel, Passwort, Datei.data() + SALZ_AB, Ops, Mem);
-    const int Ergebnis = crypto_aead_xchacha20poly1305_ietf_decrypt(
-        Ziel, nullptr, nullptr, Datei.data() + KOPF_LAENGE, Datei.size() - KOPF_LAENGE, Datei.data(),
-        KOPF_LAENGE, Datei.data() + NONCE_AB, Schluessel);
+    const int Ergebnis = crypto_aead_xchacha20poly1305_ietf_decrypt(Ziel, nullptr, nullptr, Datei.data() + KOPF_LAENGE,
+                                                                    Datei.size() - KOPF_LAENGE, Datei.data(),
+                                                                    KOPF_LAENGE, Datei.data() + NONCE_AB, Schluessel);
     sodium_memzero(Schluessel, sizeof Schluessel);
     if (Ergebnis != 0) {
         throw std::runtime_error("wrong password, or the encrypted table is damaged");
     }
 }
 
-std::vector<unsigned char> Entschluesseln(const std::vector<unsigned char>& Datei,
-                                          const std::string& Passwort) {
+std::vector<unsigned char> Entschluesseln(const std::vector<unsigned char>& Datei, const std::string& Passwort) {
     std::vector<unsigned char> Abbild(Abbildlaenge(Datei));
     EntschluesselnNach(Datei, Passwort, Abbild.data());
     return Abbild;

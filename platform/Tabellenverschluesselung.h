@@ -18,19 +18,16 @@ namespace Tabellenverschluesselung {
 bool IstVerschluesselt(const std::vector<unsigned char>& Datei);
 
 // Seals a database image with the password.
-std::vector<unsigned char> Verschluesseln(const std::vector<unsigned char>& Abbild,
-                                          const std::string& Passwort);
+std::vector<unsigned char> Verschluesseln(const std::vector<unsigned char>& Abbild, const std::string& Passwort);
 
 // Opens a sealed file. Throws std::runtime_error with a clear text when the
 // file is damaged, not a sealed table, or the password is wrong.
-std::vector<unsigned char> Entschluesseln(const std::vector<unsigned char>& Datei,
-                                          const std::string& Passwort);
+std::vector<unsigned char> Entschluesseln(const std::vector<unsigned char>& Datei, const std::string& Passwort);
 
 // The same into a buffer of the caller: Abbildlaenge gives its size (and
 // throws as Entschluesseln does for a file too short to be sealed), Ziel
 // receives the image.
 std::size_t Abbildlaenge(const std::vector<unsigned char>& Datei);
-void EntschluesselnNach(const std::vector<unsigned char>& Datei, const std::string& Passwort,
-                        unsigned char* Ziel);
+void EntschluesselnNach(const std::vector<unsigned char>& Datei, const std::string& Passwort, unsigned char* Ziel);
 
 } // namespace Tabellenverschluesselung

@@ -18,7 +18,10 @@ icu::Collator* Kollator() {
     static std::unique_ptr<icu::Collator> K = [] {
         UErrorCode Fehler = U_ZERO_ERROR;
         // The C/POSIX locale's collation (en_US_POSIX) orders by code point, case included; use the root order there.
-        std::unique_ptr<icu::Collator> C(icu::Collator::createInstance(std::strcmp(icu::Locale::getDefault().getVariant(), "POSIX") == 0 ? icu::Locale::getRoot() : icu::Locale::getDefault(), Fehler));
+        std::unique_ptr<icu::Collator> C(icu::Collator::createInstance(
+            std::strcmp(icu::Locale::getDefault().getVariant(), "POSIX") == 0 ? icu::Locale::getRoot()
+                                                                              : icu::Locale::getDefault(),
+            Fehler));
         if (U_FAILURE(Fehler) || !C) {
             Fehler = U_ZERO_ERROR;
             C.reset(icu::Collator::createInstance(icu::Locale::getRoot(), Fehler));
@@ -53,9 +56,7 @@ int TSortierteTextliste::Vergleiche(const std::string& A, const std::string& B) 
 
 bool TSortierteTextliste::Add(const std::string& Text) {
     auto Stelle = std::lower_bound(Eintraege.begin(), Eintraege.end(), Text,
-                                   [](const std::string& A, const std::string& B) {
-                                       return Vergleiche(A, B) < 0;
-                                   });
+                                   [](const std::string& A, const std::string& B) { return Vergleiche(A, B) < 0; });
     if (Stelle != Eintraege.end() && Vergleiche(*Stelle, Text) == 0) return false;
     Eintraege.insert(Stelle, Text);
     return true;

@@ -21,8 +21,7 @@ constexpr TBuchstabe WORTARTEN[] = {
     {"s", WA_SUBSTANTIV}, {"v", WA_VERB}, {"a", WA_ADJEKTIV}, {"p", WA_PRONOMEN}, {"d", WA_ADVERB},
 };
 constexpr TBuchstabe KONJDEKL[] = {
-    {"a", KD_A}, {"e", KD_E}, {"i", KD_I}, {"o", KD_O},
-    {"u", KD_U}, {"g", KD_GEMISCHT}, {"k", KD_KONSONANTISCH},
+    {"a", KD_A}, {"e", KD_E}, {"i", KD_I}, {"o", KD_O}, {"u", KD_U}, {"g", KD_GEMISCHT}, {"k", KD_KONSONANTISCH},
 };
 
 template <std::size_t N>
@@ -56,7 +55,8 @@ void FuerJedeZeile(TAdsTable& Tabelle, const std::string& Index, const std::stri
     Tabelle.SetScopeBegin(Schluessel);
     Tabelle.SetScopeEnd(Schluessel);
     Tabelle.SetScoped(true);
-    for (Tabelle.First(); !Tabelle.Eof(); Tabelle.Next()) Tun();
+    for (Tabelle.First(); !Tabelle.Eof(); Tabelle.Next())
+        Tun();
     Tabelle.SetScoped(false);
 }
 
@@ -79,13 +79,9 @@ void FuerJedenPartner(TAdsTable& VokVok, std::int32_t ID, const std::function<vo
 
 } // namespace
 
-std::int32_t WortartVonBuchstabe(const std::string& Buchstabe) {
-    return CodeFuer(WORTARTEN, Buchstabe, WA_UNBESTIMMT);
-}
+std::int32_t WortartVonBuchstabe(const std::string& Buchstabe) { return CodeFuer(WORTARTEN, Buchstabe, WA_UNBESTIMMT); }
 
-std::int32_t KonjDeklVonBuchstabe(const std::string& Buchstabe) {
-    return CodeFuer(KONJDEKL, Buchstabe, KD_KEINE);
-}
+std::int32_t KonjDeklVonBuchstabe(const std::string& Buchstabe) { return CodeFuer(KONJDEKL, Buchstabe, KD_KEINE); }
 
 TDatenmanager::TDatenmanager(std::string Programmordner, std::string Passwort)
     : Programmordner(std::move(Programmordner)), Passwort(std::move(Passwort)) {
@@ -169,7 +165,8 @@ void TDatenmanager::LoadBedeutungen(TVokabel& V) {
     tblVokBed.SetIndexName("VOKABEL_ID");
     auto Bekannt = Bedeutungen.find(V.ID);
     if (Bekannt == Bedeutungen.end()) Bekannt = Bedeutungen.emplace(V.ID, LiesBedeutungen(V.ID)).first;
-    for (const TBedeutungsaufruf& B : Bekannt->second) V.AddBedeutung(B.Text, B.Zusatz, B.Gruppe, B.Position);
+    for (const TBedeutungsaufruf& B : Bekannt->second)
+        V.AddBedeutung(B.Text, B.Zusatz, B.Gruppe, B.Position);
 }
 
 std::vector<TDatenmanager::TBedeutungsaufruf> TDatenmanager::LiesBedeutungen(std::int32_t ID) {

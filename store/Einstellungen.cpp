@@ -110,7 +110,8 @@ void TEinstellungen::Schreiben(const std::string& Datei) const {
     if (Webseite.empty() || Webseite.find_first_of("\r\n") != std::string::npos)
         Fehler("Die Adresse der Webseite für die " + Name(Datei) + " ist keine einzelne, nicht leere Zeile.");
     const std::string Inhalt = "# Settings of the program (readable by its owner only).\n"
-                               "tabellenpasswort=" + Tabellenpasswort + "\nwebseite=" + Webseite + "\n";
+                               "tabellenpasswort=" +
+                               Tabellenpasswort + "\nwebseite=" + Webseite + "\n";
     // A symbolic link in the file's place is not followed: the password goes
     // into this file only, never into one the link points to.
     const int Fd = ::open(Datei.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -121,8 +122,10 @@ void TEinstellungen::Schreiben(const std::string& Datei) const {
         const ssize_t n = ::write(Fd, Inhalt.data() + Geschrieben, Inhalt.size() - Geschrieben);
         if (n < 0 && errno == EINTR) continue;
         Gut = n > 0;
-        if (Gut) Geschrieben += static_cast<std::size_t>(n);
-        else Fehlernummer = n < 0 ? errno : EIO;
+        if (Gut)
+            Geschrieben += static_cast<std::size_t>(n);
+        else
+            Fehlernummer = n < 0 ? errno : EIO;
     }
     if (::close(Fd) != 0 && Gut) {
         Gut = false;
@@ -132,7 +135,8 @@ void TEinstellungen::Schreiben(const std::string& Datei) const {
 }
 
 std::string TEinstellungen::NeuesPasswort() {
-    if (sodium_init() < 0) throw std::runtime_error("Die Zufallsquelle für ein neues Tabellenpasswort lässt sich nicht einrichten.");
+    if (sodium_init() < 0)
+        throw std::runtime_error("Die Zufallsquelle für ein neues Tabellenpasswort lässt sich nicht einrichten.");
     std::string P;
     for (std::size_t i = 0; i < PASSWORTLAENGE; ++i) {
         P += PASSWORTZEICHEN[randombytes_uniform(sizeof PASSWORTZEICHEN - 1)];

@@ -10,8 +10,10 @@ namespace Text {
 std::string Trim(const std::string& S) {
     std::size_t Anfang = 0;
     std::size_t Ende = S.size();
-    while (Anfang < Ende && static_cast<unsigned char>(S[Anfang]) <= 32) ++Anfang;
-    while (Ende > Anfang && static_cast<unsigned char>(S[Ende - 1]) <= 32) --Ende;
+    while (Anfang < Ende && static_cast<unsigned char>(S[Anfang]) <= 32)
+        ++Anfang;
+    while (Ende > Anfang && static_cast<unsigned char>(S[Ende - 1]) <= 32)
+        --Ende;
     return S.substr(Anfang, Ende - Anfang);
 }
 
@@ -43,8 +45,8 @@ TVokabel::TVokabel() { SetWortart(WA_UNBESTIMMT); }
 
 TVokabel::~TVokabel() = default;
 
-void TVokabel::AddBedeutung(const std::string& Text, const std::string& Zusatz,
-                            std::int32_t Gruppe, std::int32_t Position) {
+void TVokabel::AddBedeutung(const std::string& Text, const std::string& Zusatz, std::int32_t Gruppe,
+                            std::int32_t Position) {
     std::string T = Text::Trim(Text);
     std::string Z = Text::Trim(Zusatz);
     const std::int32_t Grenze = GetMaxGruppe() + 1;
@@ -60,7 +62,8 @@ void TVokabel::AddBedeutung(const std::string& Text, const std::string& Zusatz,
 
 std::int32_t TVokabel::GetMaxGruppe() const {
     std::int32_t Max = 1;
-    for (const auto& B : Bedeutungen) Max = std::max(Max, B->Gruppe);
+    for (const auto& B : Bedeutungen)
+        Max = std::max(Max, B->Gruppe);
     return Max;
 }
 
@@ -147,12 +150,18 @@ void TVokabel::AddVerweis(const std::string& Stichwort) {
 
 std::string TVokabel::GetWortartText() const {
     switch (GetWortart()) {
-    case WA_VERB: return "Verb";
-    case WA_SUBSTANTIV: return "Substantiv";
-    case WA_ADVERB: return "Adverb";
-    case WA_ADJEKTIV: return "Adjektiv";
-    case WA_PRONOMEN: return "Pronomen";
-    default: return "Unbestimmt";
+    case WA_VERB:
+        return "Verb";
+    case WA_SUBSTANTIV:
+        return "Substantiv";
+    case WA_ADVERB:
+        return "Adverb";
+    case WA_ADJEKTIV:
+        return "Adjektiv";
+    case WA_PRONOMEN:
+        return "Pronomen";
+    default:
+        return "Unbestimmt";
     }
 }
 
@@ -182,10 +191,14 @@ std::string TVokabel::GetKonjDeklText() const {
     for (const auto& Zeile : KLASSENTEXTE) {
         if (Zeile.KonjDekl != GetKonjDekl()) continue;
         switch (GetWortart()) {
-        case WA_VERB: return Zeile.Verb;
-        case WA_SUBSTANTIV: return Zeile.Substantiv;
-        case WA_ADJEKTIV: return Zeile.Adjektiv;
-        default: return "";
+        case WA_VERB:
+            return Zeile.Verb;
+        case WA_SUBSTANTIV:
+            return Zeile.Substantiv;
+        case WA_ADJEKTIV:
+            return Zeile.Adjektiv;
+        default:
+            return "";
         }
     }
     return "";
@@ -243,12 +256,15 @@ std::string TVokabel::GetPraesensstamm() const {
     if (GetWortart() != WA_VERB || Form1.empty()) return "";
     const std::size_t n = IsDeponens() ? 2 : 1;
     switch (GetKonjDekl()) {
-    case KD_A: return Weniger(Form1, n) + "a";
+    case KD_A:
+        return Weniger(Form1, n) + "a";
     case KD_E:
     case KD_I:
     case KD_KONSONANTISCH:
-    case KD_GEMISCHT: return Weniger(Form1, n);
-    default: return "";
+    case KD_GEMISCHT:
+        return Weniger(Form1, n);
+    default:
+        return "";
     }
 }
 
@@ -294,11 +310,15 @@ std::string TVokabel::GetNominalstamm() const {
     switch (K) {
     case KD_A:
     case KD_E:
-    case KD_O: return Weniger(Form1, 4);
+    case KD_O:
+        return Weniger(Form1, 4);
     case KD_I:
     case KD_U:
-    case KD_GEMISCHT: return Weniger(Form1, 3);
-    case KD_KONSONANTISCH: return Weniger(Form1, 2);
-    default: return "";
+    case KD_GEMISCHT:
+        return Weniger(Form1, 3);
+    case KD_KONSONANTISCH:
+        return Weniger(Form1, 2);
+    default:
+        return "";
     }
 }

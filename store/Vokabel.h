@@ -85,8 +85,7 @@ public:
     std::vector<std::unique_ptr<TMerkhilfe>> Merkhilfen;
     TSortierteTextliste Verweise;
 
-    void AddBedeutung(const std::string& Text, const std::string& Zusatz, std::int32_t Gruppe,
-                      std::int32_t Position);
+    void AddBedeutung(const std::string& Text, const std::string& Zusatz, std::int32_t Gruppe, std::int32_t Position);
     std::int32_t GetMaxGruppe() const;
     void SortBedeutungen();
 

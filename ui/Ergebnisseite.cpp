@@ -38,15 +38,12 @@ const char* const FLAGGEN[] = {
     "<IMG src=\"italien.bmp\">",
 };
 
-bool Enthaelt(const std::string& Zeile, const char* Marke) {
-    return Zeile.find(Marke) != std::string::npos;
-}
+bool Enthaelt(const std::string& Zeile, const char* Marke) { return Zeile.find(Marke) != std::string::npos; }
 
 void ErsetzeAlle(std::string& Zeile, const std::string& Marke, const std::string& Text) {
     std::string Ergebnis;
     std::size_t Von = 0;
-    for (std::size_t Fund; (Fund = Zeile.find(Marke, Von)) != std::string::npos;
-         Von = Fund + Marke.size())
+    for (std::size_t Fund; (Fund = Zeile.find(Marke, Von)) != std::string::npos; Von = Fund + Marke.size())
         Ergebnis.append(Zeile, Von, Fund - Von).append(Text);
     Ergebnis.append(Zeile, Von, std::string::npos);
     Zeile = std::move(Ergebnis);
@@ -60,8 +57,7 @@ void Analysezeilen(std::vector<std::string>& Seite, const TVokabel& V,
         Seite.push_back("<LI>" + F->Bezeichnung + "</LI>");
         Geschrieben = true;
     }
-    if (!Geschrieben)
-        Seite.push_back("<FONT color=\"#808080\"><I>Keine Formen erkannt</I></FONT>");
+    if (!Geschrieben) Seite.push_back("<FONT color=\"#808080\"><I>Keine Formen erkannt</I></FONT>");
 }
 
 void Merkhilfezeilen(std::vector<std::string>& Seite, const TVokabel& V) {
@@ -72,8 +68,8 @@ void Merkhilfezeilen(std::vector<std::string>& Seite, const TVokabel& V) {
     Seite.push_back("<TABLE border=\"0\">");
     for (const auto& M : V.Merkhilfen) {
         const bool MitFlagge = M->Sprache >= 1 && M->Sprache <= 5;
-        Seite.push_back(std::string("<TR><TD>") + (MitFlagge ? FLAGGEN[M->Sprache] : "") +
-                        "</TD><TD>" + M->Text + "</TD></TR>");
+        Seite.push_back(std::string("<TR><TD>") + (MitFlagge ? FLAGGEN[M->Sprache] : "") + "</TD><TD>" + M->Text +
+                        "</TD></TR>");
     }
     Seite.push_back("</TABLE>");
 }
@@ -98,8 +94,7 @@ void Bedeutungszeilen(std::vector<std::string>& Seite, TVokabel& V) {
         }
         Erste = false;
         Gruppentext += B->Text;
-        if (!B->Zusatz.empty())
-            Gruppentext += " <FONT color=\"#808080\"><I>(" + B->Zusatz + ")</I></FONT>";
+        if (!B->Zusatz.empty()) Gruppentext += " <FONT color=\"#808080\"><I>(" + B->Zusatz + ")</I></FONT>";
     }
     if (!Erste) Seite.push_back(Gruppentext);
     Seite.push_back("</TABLE>");
@@ -129,8 +124,7 @@ std::vector<std::string> Baue(const std::vector<std::string>& Vorlage, TVokabel&
     std::vector<std::string> Seite;
     for (std::string Zeile : Vorlage) {
         for (const TErsetzung& E : ERSETZUNGEN)
-            if (Enthaelt(Zeile, E.Marke))
-                ErsetzeAlle(Zeile, E.Marke, E.Text ? (V.*E.Text)() : V.Vokabel);
+            if (Enthaelt(Zeile, E.Marke)) ErsetzeAlle(Zeile, E.Marke, E.Text ? (V.*E.Text)() : V.Vokabel);
         if (Enthaelt(Zeile, MARKE_ANALYSE)) Analysezeilen(Seite, V, Formen);
         if (Enthaelt(Zeile, MARKE_MERKHILFEN)) Merkhilfezeilen(Seite, V);
         if (Enthaelt(Zeile, MARKE_BEDEUTUNGEN)) Bedeutungszeilen(Seite, V);
@@ -158,12 +152,11 @@ std::vector<std::string> LeseVorlage(const std::string& Pfad) {
 void Schreibe(const std::string& Pfad, const std::vector<std::string>& Seite) {
     std::ofstream Datei(Pfad, std::ios::binary | std::ios::trunc);
     if (!Datei)
-        throw std::runtime_error("Die Seite \"" + Pfad + "\" kann nicht geschrieben werden: " +
-                                 std::strerror(errno));
-    for (const std::string& Zeile : Seite) Datei << Zeile << "\r\n";
+        throw std::runtime_error("Die Seite \"" + Pfad + "\" kann nicht geschrieben werden: " + std::strerror(errno));
+    for (const std::string& Zeile : Seite)
+        Datei << Zeile << "\r\n";
     Datei.flush();
-    if (!Datei)
-        throw std::runtime_error("Die Seite \"" + Pfad + "\" kann nicht geschrieben werden.");
+    if (!Datei) throw std::runtime_error("Die Seite \"" + Pfad + "\" kann nicht geschrieben werden.");
 }
 
 } // namespace Ergebnisseite

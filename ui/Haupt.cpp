@@ -179,10 +179,8 @@ void TfrmHaupt::BaueKomponenten() {
     VSTVokabeln->OnGetText = [this](TVirtualStringTree* S, TVirtualNode* N, int C, std::string& T) {
         VSTVokabelnGetText(S, N, C, T);
     };
-    VSTVokabeln->OnGetImageIndex = [this](TVirtualStringTree* S, TVirtualNode* N, TVTImageKind K,
-                                          int C, bool& G, int& I) {
-        VSTVokabelnGetImageIndex(S, N, K, C, G, I);
-    };
+    VSTVokabeln->OnGetImageIndex = [this](TVirtualStringTree* S, TVirtualNode* N, TVTImageKind K, int C, bool& G,
+                                          int& I) { VSTVokabelnGetImageIndex(S, N, K, C, G, I); };
     VSTVokabeln->OnFreeNode = [this](TVirtualStringTree* S, TVirtualNode* N) { VSTVokabelnFreeNode(S, N); };
 
     if (const QScreen* Schirm = QGuiApplication::primaryScreen()) {
@@ -250,8 +248,7 @@ void TfrmHaupt::Suche() {
     edtSuchen->selectAll();
 }
 
-TVirtualNode* TfrmHaupt::AddKnoten(TVirtualNode* Parent, const std::string& Text, std::int32_t ID,
-                                   std::int32_t Bild) {
+TVirtualNode* TfrmHaupt::AddKnoten(TVirtualNode* Parent, const std::string& Text, std::int32_t ID, std::int32_t Bild) {
     TVirtualNode* Knoten = VSTVokabeln->AddChild(Parent);
     auto* D = new TBasicNodeData;
     D->Text = Text;
@@ -278,8 +275,7 @@ void TfrmHaupt::ZeigeVokabel(std::int32_t ID) {
     if (AktuelleVokabel) ZeigeErgebnisseite(*AktuelleVokabel);
 }
 
-void TfrmHaupt::VSTVokabelnGetText(TVirtualStringTree* Sender, TVirtualNode* Node, int Column,
-                                   std::string& CellText) {
+void TfrmHaupt::VSTVokabelnGetText(TVirtualStringTree* Sender, TVirtualNode* Node, int Column, std::string& CellText) {
     const TBasicNodeData* D = Daten(Sender, Node);
     if (!D) {
         CellText.clear();
@@ -288,8 +284,8 @@ void TfrmHaupt::VSTVokabelnGetText(TVirtualStringTree* Sender, TVirtualNode* Nod
     if (Column == -1 || Column == 0) CellText = D->Text;
 }
 
-void TfrmHaupt::VSTVokabelnGetImageIndex(TVirtualStringTree* Sender, TVirtualNode* Node,
-                                         TVTImageKind, int Column, bool&, int& ImageIndex) {
+void TfrmHaupt::VSTVokabelnGetImageIndex(TVirtualStringTree* Sender, TVirtualNode* Node, TVTImageKind, int Column,
+                                         bool&, int& ImageIndex) {
     const TBasicNodeData* D = Daten(Sender, Node);
     if (Column == -1 || Column == 0)
         ImageIndex = D ? D->Wert1 : -1;
@@ -308,10 +304,9 @@ void TfrmHaupt::btnInfoClick() { WebBrowser1->Navigate(Programmordner + "dorvali
 
 void TfrmHaupt::btnOnlineClick() {
     constexpr std::intptr_t HOECHSTER_FEHLER = 32; // the shell's results up to 32 are errors
-    if (ShellExecuteA(reinterpret_cast<HWND>(winId()), "open", Webseite.c_str(), nullptr, nullptr,
-                      SW_SHOWNORMAL) <= HOECHSTER_FEHLER) {
-        throw std::runtime_error("Die Adresse „" + Webseite + "“ der Einstellung webseite in " +
-                                 EINSTELLUNGSDATEI +
+    if (ShellExecuteA(reinterpret_cast<HWND>(winId()), "open", Webseite.c_str(), nullptr, nullptr, SW_SHOWNORMAL) <=
+        HOECHSTER_FEHLER) {
+        throw std::runtime_error("Die Adresse „" + Webseite + "“ der Einstellung webseite in " + EINSTELLUNGSDATEI +
                                  " lässt sich nicht im Browser öffnen (geöffnet werden nur http- und "
                                  "https-Adressen).");
     }

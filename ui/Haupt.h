@@ -30,14 +30,12 @@ public:
 
     void btnSuchenClick();
     void Suche();
-    TVirtualNode* AddKnoten(TVirtualNode* Parent, const std::string& Text, std::int32_t ID,
-                            std::int32_t Bild);
+    TVirtualNode* AddKnoten(TVirtualNode* Parent, const std::string& Text, std::int32_t ID, std::int32_t Bild);
     void VSTVokabelnChange(TVirtualStringTree* Sender, TVirtualNode* Node);
     void ZeigeVokabel(std::int32_t ID);
-    void VSTVokabelnGetText(TVirtualStringTree* Sender, TVirtualNode* Node, int Column,
-                            std::string& CellText);
-    void VSTVokabelnGetImageIndex(TVirtualStringTree* Sender, TVirtualNode* Node,
-                                  TVTImageKind Kind, int Column, bool& Ghosted, int& ImageIndex);
+    void VSTVokabelnGetText(TVirtualStringTree* Sender, TVirtualNode* Node, int Column, std::string& CellText);
+    void VSTVokabelnGetImageIndex(TVirtualStringTree* Sender, TVirtualNode* Node, TVTImageKind Kind, int Column,
+                                  bool& Ghosted, int& ImageIndex);
     void VSTVokabelnFreeNode(TVirtualStringTree* Sender, TVirtualNode* Node);
     void btnInfoClick();
     void btnOnlineClick();

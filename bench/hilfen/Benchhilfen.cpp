@@ -74,7 +74,8 @@ void Vervielfaeltigen(Vokabelbau::TVokabelquellen& Q, std::size_t Eintraege) {
                 const bool Genus = f == 1 && (E.Wortart == "s" || E.Wortart == "p");
                 if (!Genus && !K->Formen[f].empty()) K->Formen[f] = Praefix + K->Formen[f];
             }
-            for (auto& B : K->Bedeutungen) B.Text += " " + Praefix;
+            for (auto& B : K->Bedeutungen)
+                B.Text += " " + Praefix;
             K->Verweise.clear();
             for (const auto& S : E.Verweise) {
                 if (!Getroffen(Kopiert, Woerter, S)) continue;
@@ -132,7 +133,8 @@ const std::vector<std::string>& Laufformen() {
         std::ifstream Ein(Datei);
         if (!Ein) throw std::runtime_error("cannot read " + Datei);
         std::vector<std::string> L;
-        for (std::string Z; std::getline(Ein, Z);) L.push_back(Z);
+        for (std::string Z; std::getline(Ein, Z);)
+            L.push_back(Z);
         return L;
     }();
     return Liste;
@@ -187,7 +189,8 @@ const std::string& SynthetischesVokabular(std::size_t Eintraege) {
     }
     int Status = 0;
     if (::waitpid(Kind, &Status, 0) != Kind || !WIFEXITED(Status) || WEXITSTATUS(Status) != 0) {
-        throw std::runtime_error("the synthetic vocabulary of " + std::to_string(Eintraege) + " entries could not be built");
+        throw std::runtime_error("the synthetic vocabulary of " + std::to_string(Eintraege) +
+                                 " entries could not be built");
     }
     return Liste.Ordner[Eintraege];
 }

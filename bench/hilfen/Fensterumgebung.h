@@ -19,8 +19,9 @@ namespace Benchhilfen {
 
 struct TFensterumgebung {
     std::string Vokabular;
-    std::string Ordner = (std::filesystem::temp_directory_path() /
-                          ("dorvalin_bench_fenster_" + std::to_string(::getpid()))).string() + "/";
+    std::string Ordner =
+        (std::filesystem::temp_directory_path() / ("dorvalin_bench_fenster_" + std::to_string(::getpid()))).string() +
+        "/";
     std::unique_ptr<TfrmHaupt> Fenster;
     std::optional<TOffenerProgrammordner> Daten;
 
@@ -28,8 +29,8 @@ struct TFensterumgebung {
     TFensterumgebung(const std::string& Programmordner, std::string Vokabular) : Vokabular(std::move(Vokabular)) {
         namespace fs = std::filesystem;
         fs::create_directories(Ordner);
-        for (const char* Datei : {"analyse.htm", "dorvalin.html", "noresult.html", "deutschland.bmp",
-                                  "amerika.bmp", "frankreich.bmp", "spanien.bmp", "italien.bmp"})
+        for (const char* Datei : {"analyse.htm", "dorvalin.html", "noresult.html", "deutschland.bmp", "amerika.bmp",
+                                  "frankreich.bmp", "spanien.bmp", "italien.bmp"})
             if (fs::exists(Programmordner + Datei))
                 fs::copy_file(Programmordner + Datei, Ordner + Datei, fs::copy_options::overwrite_existing);
         Fenster = std::make_unique<TfrmHaupt>(Ordner, STANDARD_WEBSEITE);

@@ -2,8 +2,7 @@
 
 #include <QEvent>
 
-TAnkerung::TAnkerung(QWidget* Container, QSize Entwurf)
-    : QObject(Container), Container(Container), Entwurf(Entwurf) {
+TAnkerung::TAnkerung(QWidget* Container, QSize Entwurf) : QObject(Container), Container(Container), Entwurf(Entwurf) {
     Container->installEventFilter(this);
 }
 

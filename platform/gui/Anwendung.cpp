@@ -15,9 +15,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 
 TApplication* Application() { return dynamic_cast<TApplication*>(QCoreApplication::instance()); }
 
-std::string TApplication::Programmordner() {
-    return QCoreApplication::applicationDirPath().toStdString() + "/";
-}
+std::string TApplication::Programmordner() { return QCoreApplication::applicationDirPath().toStdString() + "/"; }
 
 void TApplication::HandleException(const std::exception& Fehler) {
     const std::string Text = Fehler.what();

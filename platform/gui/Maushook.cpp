@@ -66,9 +66,7 @@ TMausfilter* Filter() {
 
 } // namespace
 
-DWORD GetCurrentThreadId() {
-    return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(QThread::currentThreadId()));
-}
+DWORD GetCurrentThreadId() { return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(QThread::currentThreadId())); }
 
 HHOOK SetWindowsHookExA(int idHook, HOOKPROC lpfn, HINSTANCE, DWORD dwThreadId) {
     if (idHook != WH_MOUSE || !lpfn || dwThreadId != GetCurrentThreadId()) return nullptr;
@@ -81,8 +79,7 @@ HHOOK SetWindowsHookExA(int idHook, HOOKPROC lpfn, HINSTANCE, DWORD dwThreadId) 
 LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam) {
     TMausfilter* F = Filter();
     if (!F) return 0;
-    auto Stelle = std::find_if(F->Hooks.begin(), F->Hooks.end(),
-                               [hhk](const auto& H) { return H.get() == hhk; });
+    auto Stelle = std::find_if(F->Hooks.begin(), F->Hooks.end(), [hhk](const auto& H) { return H.get() == hhk; });
     if (Stelle == F->Hooks.end() || ++Stelle == F->Hooks.end()) return 0;
     return (*Stelle)->Prozedur(nCode, wParam, lParam);
 }
@@ -90,8 +87,7 @@ LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam) {
 bool UnhookWindowsHookEx(HHOOK hhk) {
     TMausfilter* F = Filter();
     if (!F || !hhk) return false;
-    auto Stelle = std::find_if(F->Hooks.begin(), F->Hooks.end(),
-                               [hhk](const auto& H) { return H.get() == hhk; });
+    auto Stelle = std::find_if(F->Hooks.begin(), F->Hooks.end(), [hhk](const auto& H) { return H.get() == hhk; });
     if (Stelle == F->Hooks.end()) return false;
     F->Hooks.erase(Stelle);
     return true;
@@ -101,8 +97,7 @@ int GetClassNameA(HWND hWnd, char* lpClassName, int nMaxCount) {
     if (!hWnd || !lpClassName || nMaxCount <= 0) return 0;
     auto* W = static_cast<QWidget*>(hWnd);
     const QVariant Eigene = W->property("Fensterklasse");
-    const QByteArray Name =
-        Eigene.isValid() ? Eigene.toString().toLatin1() : QByteArray(W->metaObject()->className());
+    const QByteArray Name = Eigene.isValid() ? Eigene.toString().toLatin1() : QByteArray(W->metaObject()->className());
     const int n = std::min(static_cast<int>(Name.size()), nMaxCount - 1);
     std::memcpy(lpClassName, Name.constData(), static_cast<std::size_t>(n));
     lpClassName[n] = '\0';

@@ -43,8 +43,7 @@ public:
         if (Rolle == Qt::DecorationRole && Baum.Bilder) {
             bool Ghosted = false;
             int Bild = -1;
-            if (Baum.OnGetImageIndex)
-                Baum.OnGetImageIndex(&Baum, N, TVTImageKind::ikNormal, -1, Ghosted, Bild);
+            if (Baum.OnGetImageIndex) Baum.OnGetImageIndex(&Baum, N, TVTImageKind::ikNormal, -1, Ghosted, Bild);
             if (Bild >= 0) return Baum.Bilder->Bild(Bild);
         }
         return {};
@@ -85,8 +84,7 @@ private:
     TVirtualStringTree& Baum;
 };
 
-TVirtualStringTree::TVirtualStringTree(QWidget* Parent)
-    : QTreeView(Parent), Modell(new TVirtualTreeModell(*this)) {
+TVirtualStringTree::TVirtualStringTree(QWidget* Parent) : QTreeView(Parent), Modell(new TVirtualTreeModell(*this)) {
     setModel(Modell);
     setHeaderHidden(true);
     setIndentation(14);
@@ -158,37 +156,30 @@ TVirtualNode* TVirtualStringTree::GetNext(TVirtualNode* Node) const {
     while (Node && Node != &Wurzel) {
         TVirtualNode* E = Node->Parent;
         const int Z = TVirtualTreeModell::Zeile(Node);
-        if (Z + 1 < static_cast<int>(E->Kinder.size()))
-            return E->Kinder[static_cast<std::size_t>(Z + 1)].get();
+        if (Z + 1 < static_cast<int>(E->Kinder.size())) return E->Kinder[static_cast<std::size_t>(Z + 1)].get();
         Node = E;
     }
     return nullptr;
 }
 
-void** TVirtualStringTree::GetNodeData(TVirtualNode* Node) const {
-    return Node ? &Node->Daten : nullptr;
-}
+void** TVirtualStringTree::GetNodeData(TVirtualNode* Node) const { return Node ? &Node->Daten : nullptr; }
 
 int TVirtualStringTree::TotalCount() const {
     int n = 0;
-    for (TVirtualNode* N = GetFirst(); N; N = GetNext(N)) ++n;
+    for (TVirtualNode* N = GetFirst(); N; N = GetNext(N))
+        ++n;
     return n;
 }
 
-int TVirtualStringTree::SelectedCount() const {
-    return static_cast<int>(selectionModel()->selectedRows().size());
-}
+int TVirtualStringTree::SelectedCount() const { return static_cast<int>(selectionModel()->selectedRows().size()); }
 
 void TVirtualStringTree::Select(TVirtualNode* Node) {
     const QModelIndex I = IndexVon(Node);
     if (!I.isValid()) return;
-    selectionModel()->setCurrentIndex(I, QItemSelectionModel::ClearAndSelect |
-                                             QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(I, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-TVirtualNode* TVirtualStringTree::FocusedNode() const {
-    return KnotenVon(selectionModel()->currentIndex());
-}
+TVirtualNode* TVirtualStringTree::FocusedNode() const { return KnotenVon(selectionModel()->currentIndex()); }
 
 void TVirtualStringTree::SetImages(TBildliste* Liste) {
     Bilder = Liste;

@@ -31,10 +31,8 @@ public:
 
     // Events, bound by the owner.
     std::function<void(TVirtualStringTree*, TVirtualNode*)> OnChange;
-    std::function<void(TVirtualStringTree*, TVirtualNode*, int Column, std::string& CellText)>
-        OnGetText;
-    std::function<void(TVirtualStringTree*, TVirtualNode*, TVTImageKind, int Column,
-                       bool& Ghosted, int& ImageIndex)>
+    std::function<void(TVirtualStringTree*, TVirtualNode*, int Column, std::string& CellText)> OnGetText;
+    std::function<void(TVirtualStringTree*, TVirtualNode*, TVTImageKind, int Column, bool& Ghosted, int& ImageIndex)>
         OnGetImageIndex;
     std::function<void(TVirtualStringTree*, TVirtualNode*)> OnFreeNode;
 

@@ -19,8 +19,8 @@ void TWebBrowser::Navigate(const std::string& Ziel) {
     const QString Pfad = QString::fromUtf8(Ziel.data(), static_cast<qsizetype>(Ziel.size()));
     QFile Datei(Pfad);
     if (!Datei.open(QIODevice::ReadOnly)) {
-        setHtml(QStringLiteral("<p><b>Die Seite kann nicht angezeigt werden.</b></p><p>%1</p>")
-                    .arg(Pfad.toHtmlEscaped()));
+        setHtml(
+            QStringLiteral("<p><b>Die Seite kann nicht angezeigt werden.</b></p><p>%1</p>").arg(Pfad.toHtmlEscaped()));
         return;
     }
     const QByteArray Inhalt = Datei.readAll();

@@ -38,20 +38,17 @@ protected:
 
     // The labels (without trailing blanks) of the readings of Form whose
     // entry has the headword Stichwort.
-    static std::vector<std::string> Bezeichnungen(const std::string& Form,
-                                                  const std::string& Stichwort) {
+    static std::vector<std::string> Bezeichnungen(const std::string& Form, const std::string& Stichwort) {
         TFormenmanager M;
         M.Analysiere(Form);
         std::vector<std::string> R;
         for (const auto& F : M.Formen) {
-            const auto It =
-                std::find(M.VokabelIDs.begin(), M.VokabelIDs.end(), std::to_string(F->VokabelID));
+            const auto It = std::find(M.VokabelIDs.begin(), M.VokabelIDs.end(), std::to_string(F->VokabelID));
             if (It == M.VokabelIDs.end()) continue;
-            if (M.Vokabeln[static_cast<std::size_t>(It - M.VokabelIDs.begin())]->Vokabel !=
-                Stichwort)
-                continue;
+            if (M.Vokabeln[static_cast<std::size_t>(It - M.VokabelIDs.begin())]->Vokabel != Stichwort) continue;
             std::string B = F->Bezeichnung;
-            while (!B.empty() && B.back() == ' ') B.pop_back();
+            while (!B.empty() && B.back() == ' ')
+                B.pop_back();
             R.push_back(B);
         }
         return R;
@@ -61,10 +58,9 @@ protected:
         for (const TFall& Fall : Faelle) {
             SCOPED_TRACE(std::string(Fall.Form) + " (" + Fall.Stichwort + ")");
             const auto B = Bezeichnungen(Fall.Form, Fall.Stichwort);
-            const auto Hat = [&B](const std::string& L) {
-                return std::find(B.begin(), B.end(), L) != B.end();
-            };
-            for (const auto& L : Fall.Muss) EXPECT_TRUE(Hat(L)) << "missing: " << L;
+            const auto Hat = [&B](const std::string& L) { return std::find(B.begin(), B.end(), L) != B.end(); };
+            for (const auto& L : Fall.Muss)
+                EXPECT_TRUE(Hat(L)) << "missing: " << L;
             for (const auto& L : Fall.Nicht) {
                 if (L == JEDE)
                     EXPECT_TRUE(B.empty()) << "found, first as: " << B.front();

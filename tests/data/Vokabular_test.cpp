@@ -25,7 +25,8 @@ protected:
         Programm = new TOffenerProgrammordner(OeffneProgrammordner(DORVALIN_PROGRAMMORDNER));
         Daten = &Programm->Daten();
         Alle(Daten->tblVokabel, "id", [] { Eintraege.push_back(Daten->ReadVokabel()); });
-        for (const auto& V : Eintraege) Ids.insert(V->ID);
+        for (const auto& V : Eintraege)
+            Ids.insert(V->ID);
     }
     static void TearDownTestSuite() {
         Eintraege.clear();
@@ -38,7 +39,8 @@ protected:
     // Calls Zeile for every row of the table in the order of the index.
     static void Alle(TAdsTable& Tabelle, const std::string& Index, const std::function<void()>& Zeile) {
         Tabelle.SetIndexName(Index);
-        for (Tabelle.First(); !Tabelle.Eof(); Tabelle.Next()) Zeile();
+        for (Tabelle.First(); !Tabelle.Eof(); Tabelle.Next())
+            Zeile();
     }
 
     static TOffenerProgrammordner* Programm;
@@ -215,9 +217,8 @@ TEST_F(Vokabular, JedeVomLaengentestVerdeckteFormIstEineSonderform) {
     std::size_t Verdeckt = 0;
     std::set<const TKeinLatein*> Gebraucht;
     for (const auto& V : Eintraege) {
-        const bool GenusVomEintrag =
-            (V->GetWortart() == WA_SUBSTANTIV || V->GetWortart() == WA_PRONOMEN) &&
-            FormID::GenusVonBuchstabe(V->Form2, FormID::Commune::AlsNeutrum) != 0;
+        const bool GenusVomEintrag = (V->GetWortart() == WA_SUBSTANTIV || V->GetWortart() == WA_PRONOMEN) &&
+                                     FormID::GenusVonBuchstabe(V->Form2, FormID::Commune::AlsNeutrum) != 0;
         std::set<std::string> Formen;
         for (const auto& F : GenerierteFormen(*V)) {
             const std::string Form = NormalisierteForm(F->Form);
@@ -228,34 +229,30 @@ TEST_F(Vokabular, JedeVomLaengentestVerdeckteFormIstEineSonderform) {
             TFormenmanager M;
             M.Analysiere(Form);
             for (const std::int32_t Lesart : LesartenOhneLaengentest(*V, Form)) {
-                const auto Ausnahme = std::find_if(
-                    std::begin(KEIN_LATEIN), std::end(KEIN_LATEIN), [&](const auto& K) {
-                        return V->Vokabel == K.Stichwort && (Lesart & K.Felder) == K.Wert;
-                    });
+                const auto Ausnahme = std::find_if(std::begin(KEIN_LATEIN), std::end(KEIN_LATEIN), [&](const auto& K) {
+                    return V->Vokabel == K.Stichwort && (Lesart & K.Felder) == K.Wert;
+                });
                 if (Ausnahme != std::end(KEIN_LATEIN)) {
                     Gebraucht.insert(Ausnahme);
                     continue;
                 }
                 ++Verdeckt;
                 const std::int32_t Id = Sonderformlesart(*V, Lesart);
-                const bool Gefunden =
-                    std::any_of(M.Formen.begin(), M.Formen.end(), [&](const auto& R) {
-                        return R->VokabelID == V->ID && R->FormID == Id;
-                    });
+                const bool Gefunden = std::any_of(M.Formen.begin(), M.Formen.end(), [&](const auto& R) {
+                    return R->VokabelID == V->ID && R->FormID == Id;
+                });
                 if (!Gefunden) Fehlend += "\n" + Form + ": " + Beschreibung(Id, !GenusVomEintrag);
             }
         }
         if (!Fehlend.empty()) {
-            ADD_FAILURE() << V->Vokabel << " (" << V->ID
-                          << ") needs these special forms, which the stem search "
-                          << "does not reach:\nvokabel: " << V->Vokabel << " ["
-                          << Wortartbuchstabe(*V) << "]" << Fehlend;
+            ADD_FAILURE() << V->Vokabel << " (" << V->ID << ") needs these special forms, which the stem search "
+                          << "does not reach:\nvokabel: " << V->Vokabel << " [" << Wortartbuchstabe(*V) << "]"
+                          << Fehlend;
         }
     }
     EXPECT_GT(Verdeckt, 0u) << "no form was hidden; is the length test still the same?";
     for (const TKeinLatein& K : KEIN_LATEIN)
-        EXPECT_TRUE(Gebraucht.count(&K))
-            << K.Stichwort << " no longer needs its exception (" << K.Grund << ")";
+        EXPECT_TRUE(Gebraucht.count(&K)) << K.Stichwort << " no longer needs its exception (" << K.Grund << ")";
 }
 
 } // namespace

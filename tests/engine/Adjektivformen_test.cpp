@@ -30,8 +30,8 @@ std::unique_ptr<TVokabel> Adjektiv(const std::string& Name) {
         {"acer", KD_I, "acer", "acer", "acris", "acre"},
         {"felix", KD_I, "felix", "felicis", "", ""},
         {"prudens", KD_I, "prudens", "prudentis", "", ""},
-        {"vetus", KD_KONSONANTISCH, "vetus", "veteris", "", ""},      // no declension stem
-        {"arduus", KD_A, "arduus", "arduus", "ardua", "arduum"},      // a class without stem
+        {"vetus", KD_KONSONANTISCH, "vetus", "veteris", "", ""}, // no declension stem
+        {"arduus", KD_A, "arduus", "arduus", "ardua", "arduum"}, // a class without stem
     };
     for (const auto& Z : EINTRAEGE)
         if (Name == Z.Name) return Formtest::Eintrag(WA_ADJEKTIV, Z.KonjDekl, Z.Vokabel, Z.Form1, Z.Form2, Z.Form3);
@@ -39,9 +39,8 @@ std::unique_ptr<TVokabel> Adjektiv(const std::string& Name) {
     return Formtest::Eintrag(WA_ADJEKTIV, KD_KEINE, "", "", "");
 }
 
-const std::array<std::string, 10> KASUS = {"Nominativ Sg.", "Genitiv Sg.", "Dativ Sg.", "Akkusativ Sg.",
-                                           "Ablativ Sg.", "Nominativ Pl.", "Genitiv Pl.", "Dativ Pl.",
-                                           "Akkusativ Pl.", "Ablativ Pl."};
+const std::array<std::string, 10> KASUS = {"Nominativ Sg.", "Genitiv Sg.", "Dativ Sg.", "Akkusativ Sg.", "Ablativ Sg.",
+                                           "Nominativ Pl.", "Genitiv Pl.", "Dativ Pl.", "Akkusativ Pl.", "Ablativ Pl."};
 
 using Generator = void (TFormenmanager::*)(const TVokabel&, std::int32_t);
 
@@ -68,13 +67,14 @@ TEST_P(Adjektivdeklination, ZehnFormenInSlotfolge) {
     (M.*D.Aufruf)(*V, D.Maske);
     std::vector<Form> Erwartet;
     for (std::size_t i = 0; i < D.Erwartet.size(); ++i)
-        Erwartet.push_back({D.Erwartet[i], D.Bits + static_cast<std::int32_t>(0x2000 * (i + 1)),
-                            KASUS[i] + " " + D.Nachsatz});
+        Erwartet.push_back(
+            {D.Erwartet[i], D.Bits + static_cast<std::int32_t>(0x2000 * (i + 1)), KASUS[i] + " " + D.Nachsatz});
     EXPECT_EQ(Formtest::Formen(M), Erwartet);
 }
 
 constexpr Generator ADJEKTIV = &TFormenmanager::GeneriereAdjektivformen;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Positiv, Adjektivdeklination, testing::Values(
     Deklination{"bonus_m", "bonus", ADJEKTIV, 0xA0000, 0xA0000, "maskulinum",
                 {"bonus", "boni", "bono", "bonum", "bono", "boni", "bonorum", "bonis", "bonos", "bonis"}},
@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Positiv, Adjektivdeklination, testing::Values(
     Deklination{"ohne_Stamm", "vetus", ADJEKTIV, 0xA0000, 0xA0000, "maskulinum",
                 {"", "", "", "", "", "", "", "", "", ""}}),
     [](const testing::TestParamInfo<Deklination>& I) { return std::string(I.param.Name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Komparativ, Adjektivdeklination, testing::Values(
     Deklination{"fortis_m", "fortis", ADJEKTIV, 0x120000, 0x120000, "maskulinum Komparativ",
                 {"fortior", "fortioris", "fortiori", "fortiorem", "fortiore", "fortiores", "fortiorum", "fortioribus", "fortiores", "fortioribus"}},
@@ -114,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Komparativ, Adjektivdeklination, testing::Values(
     Deklination{"arduus_ohne_Stamm", "arduus", ADJEKTIV, 0x140000, 0x140000, "femininum Komparativ",
                 {"", "", "", "", "", "", "", "", "", ""}}),
     [](const testing::TestParamInfo<Deklination>& I) { return std::string(I.param.Name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Superlativ, Adjektivdeklination, testing::Values(
     Deklination{"benevolus_m", "benevolus", ADJEKTIV, 0x1A0000, 0x1A0000, "maskulinum Superlativ",
                 {"benevolentissimus", "benevolentissimi", "benevolentissimo", "benevolentissimum", "benevolentissimo",
@@ -131,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Superlativ, Adjektivdeklination, testing::Values(
     Deklination{"arduus_ohne_Stamm", "arduus", ADJEKTIV, 0x180000, 0x1E0000, "neutrum Superlativ",
                 {"", "", "", "", "", "", "", "", "", ""}}),
     [](const testing::TestParamInfo<Deklination>& I) { return std::string(I.param.Name); });
+// clang-format on
 
 // Single forms picked by the case selector.
 struct Einzelform {
@@ -167,29 +172,41 @@ struct Adverbfall {
 
 TEST(Adjektivformen, Adverbien) {
     const Adverbfall FAELLE[] = {
-        {"fortis", 0x200000, {{"fortiter", 0x280000, "Adverb (von fortis)"},
-                              {"fortius", 0x300000, "Adverb im Komparativ (von fortis)"},
-                              {"fortissime", 0x380000, "Adverb im Superlativ (von fortis)"}}},
-        {"benevolus", 0x200000, {{"benevole", 0x280000, "Adverb (von benevolus)"},
-                                 {"benevolius", 0x300000, "Adverb im Komparativ (von benevolus)"},
-                                 {"benevolissime", 0x380000, "Adverb im Superlativ (von benevolus)"}}},
-        {"pulcher", 0x200000, {{"pulchre", 0x280000, "Adverb (von pulcher)"},
-                               {"pulchrius", 0x300000, "Adverb im Komparativ (von pulcher)"},
-                               {"pulcherrime", 0x380000, "Adverb im Superlativ (von pulcher)"}}},
-        {"acer", 0x200000, {{"acriter", 0x280000, "Adverb (von acer)"},
-                            {"acrius", 0x300000, "Adverb im Komparativ (von acer)"},
-                            {"acerrime", 0x380000, "Adverb im Superlativ (von acer)"}}},
+        {"fortis",
+         0x200000,
+         {{"fortiter", 0x280000, "Adverb (von fortis)"},
+          {"fortius", 0x300000, "Adverb im Komparativ (von fortis)"},
+          {"fortissime", 0x380000, "Adverb im Superlativ (von fortis)"}}},
+        {"benevolus",
+         0x200000,
+         {{"benevole", 0x280000, "Adverb (von benevolus)"},
+          {"benevolius", 0x300000, "Adverb im Komparativ (von benevolus)"},
+          {"benevolissime", 0x380000, "Adverb im Superlativ (von benevolus)"}}},
+        {"pulcher",
+         0x200000,
+         {{"pulchre", 0x280000, "Adverb (von pulcher)"},
+          {"pulchrius", 0x300000, "Adverb im Komparativ (von pulcher)"},
+          {"pulcherrime", 0x380000, "Adverb im Superlativ (von pulcher)"}}},
+        {"acer",
+         0x200000,
+         {{"acriter", 0x280000, "Adverb (von acer)"},
+          {"acrius", 0x300000, "Adverb im Komparativ (von acer)"},
+          {"acerrime", 0x380000, "Adverb im Superlativ (von acer)"}}},
         // No "uus"/"ius"/"eus" rule for the adverb.
-        {"idoneus", 0x200000, {{"idonee", 0x280000, "Adverb (von idoneus)"},
-                               {"idoneius", 0x300000, "Adverb im Komparativ (von idoneus)"},
-                               {"idoneissime", 0x380000, "Adverb im Superlativ (von idoneus)"}}},
+        {"idoneus",
+         0x200000,
+         {{"idonee", 0x280000, "Adverb (von idoneus)"},
+          {"idoneius", 0x300000, "Adverb im Komparativ (von idoneus)"},
+          {"idoneissime", 0x380000, "Adverb im Superlativ (von idoneus)"}}},
         {"prudens", 0x280000, {{"prudenter", 0x280000, "Adverb (von prudens)"}}},
         {"fortis", 0x300000, {{"fortius", 0x300000, "Adverb im Komparativ (von fortis)"}}},
         // Case and gender fields do not reach the adverb.
         {"fortis", 0x3E8000, {{"fortissime", 0x380000, "Adverb im Superlativ (von fortis)"}}},
-        {"vetus", 0x200000, {{"", 0x280000, "Adverb (von vetus)"},
-                             {"", 0x300000, "Adverb im Komparativ (von vetus)"},
-                             {"", 0x380000, "Adverb im Superlativ (von vetus)"}}},
+        {"vetus",
+         0x200000,
+         {{"", 0x280000, "Adverb (von vetus)"},
+          {"", 0x300000, "Adverb im Komparativ (von vetus)"},
+          {"", 0x380000, "Adverb im Superlativ (von vetus)"}}},
         // Neither AdverbFlag nor Steigerung: nothing.
         {"fortis", 0x20000, {}},
         {"fortis", 0, {}},

@@ -20,8 +20,8 @@ struct TErgebnis {
 };
 
 [[maybe_unused]] void PrintTo(const TErgebnis& E, std::ostream* os) {
-    *os << "{" << E.ID << ", 0x" << std::hex << E.FormID << std::dec << ", \"" << E.Form << "\", \""
-        << E.Bezeichnung << "\"}";
+    *os << "{" << E.ID << ", 0x" << std::hex << E.FormID << std::dec << ", \"" << E.Form << "\", \"" << E.Bezeichnung
+        << "\"}";
 }
 
 std::vector<TErgebnis> Ergebnisse(const TFormenmanager& M) {
@@ -94,18 +94,15 @@ TEST_F(Analyse, StemResultsThenSpecialFormsThenHeadwords) {
 }
 
 TEST_F(Analyse, TheEncliticComesLastAndEveryResultCarriesTheWholeInput) {
-    EXPECT_EQ(Analysiere("rosaque"),
-              (std::vector<TErgebnis>{
-                  {1, 0x2000 + F, "rosaque", "Nominativ Sg."},
-                  {1, 0xA000 + F, "rosaque", "Ablativ Sg."},
-                  {6, 0x149 + M, "rosaque", "1. Prs. Sg. Präsens Aktiv Indikativ"},
-                  {9, 0, "rosaque", ""},
-                  {4, 0, "rosaque", ""},
-              }));
-    EXPECT_EQ(Analysiere("atque"),
-              (std::vector<TErgebnis>{{5, 0, "atque", ""}, {4, 0, "atque", ""}}));
-    EXPECT_EQ(Analysiere("atqueque"),
-              (std::vector<TErgebnis>{{5, 0, "atqueque", ""}, {4, 0, "atqueque", ""}}));
+    EXPECT_EQ(Analysiere("rosaque"), (std::vector<TErgebnis>{
+                                         {1, 0x2000 + F, "rosaque", "Nominativ Sg."},
+                                         {1, 0xA000 + F, "rosaque", "Ablativ Sg."},
+                                         {6, 0x149 + M, "rosaque", "1. Prs. Sg. Präsens Aktiv Indikativ"},
+                                         {9, 0, "rosaque", ""},
+                                         {4, 0, "rosaque", ""},
+                                     }));
+    EXPECT_EQ(Analysiere("atque"), (std::vector<TErgebnis>{{5, 0, "atque", ""}, {4, 0, "atque", ""}}));
+    EXPECT_EQ(Analysiere("atqueque"), (std::vector<TErgebnis>{{5, 0, "atqueque", ""}, {4, 0, "atqueque", ""}}));
     EXPECT_TRUE(Analysiere("que").empty());
     EXPECT_TRUE(Analysiere("ique").empty());
     EXPECT_EQ(Analysiere("-que"), (std::vector<TErgebnis>{{4, 0, "-que", ""}}));
@@ -114,8 +111,7 @@ TEST_F(Analyse, TheEncliticComesLastAndEveryResultCarriesTheWholeInput) {
 TEST_F(Analyse, RepeatedResultsKeepTheFirst) {
     // The stem search's generated label wins over the table's label of the
     // special form and of the headword.
-    EXPECT_EQ(Analysiere("bonus"),
-              (std::vector<TErgebnis>{{10, 0xA2000, "bonus", "Nominativ Sg. maskulinum"}}));
+    EXPECT_EQ(Analysiere("bonus"), (std::vector<TErgebnis>{{10, 0xA2000, "bonus", "Nominativ Sg. maskulinum"}}));
 }
 
 TEST_F(Analyse, HeadwordsAndSpecialFormsByWordClass) {
@@ -124,30 +120,25 @@ TEST_F(Analyse, HeadwordsAndSpecialFormsByWordClass) {
                                        {3, 0xC2000, "felix", "Nominativ Sg. femininum "},
                                        {3, 0xE2000, "felix", "Nominativ Sg. neutrum "},
                                    }));
-    EXPECT_EQ(Analysiere("amare"),
-              (std::vector<TErgebnis>{{2, 0x908, "amare", "Infinitiv Präsens Aktiv"}}));
+    EXPECT_EQ(Analysiere("amare"), (std::vector<TErgebnis>{{2, 0x908, "amare", "Infinitiv Präsens Aktiv"}}));
     // Gender "p": neuter bits on a special form, none on the headword.
     EXPECT_EQ(Analysiere("cive"), (std::vector<TErgebnis>{{7, 0xA000 + N, "cive", "Ablativ Sg."}}));
     EXPECT_EQ(Analysiere("civis"), (std::vector<TErgebnis>{{7, 0x2000, "civis", "Nominativ Sg."}}));
-    EXPECT_EQ(Analysiere("illius"),
-              (std::vector<TErgebnis>{{6, 0x4000 + M, "illius", "Genitiv Sg."}}));
-    EXPECT_EQ(Analysiere("castra"),
-              (std::vector<TErgebnis>{{17, 0xC000 + N, "castra", "Nominativ Pl."},
-                                      {17, 0x12000 + N, "castra", "Akkusativ Pl."}}));
+    EXPECT_EQ(Analysiere("illius"), (std::vector<TErgebnis>{{6, 0x4000 + M, "illius", "Genitiv Sg."}}));
+    EXPECT_EQ(Analysiere("castra"), (std::vector<TErgebnis>{{17, 0xC000 + N, "castra", "Nominativ Pl."},
+                                                            {17, 0x12000 + N, "castra", "Akkusativ Pl."}}));
 }
 
 TEST_F(Analyse, AdverbDegreesThroughTheStem) {
-    EXPECT_EQ(Analysiere("diutius"),
-              (std::vector<TErgebnis>{{14, 0x100000, "diutius", "Komparativ des Adverbs"}}));
+    EXPECT_EQ(Analysiere("diutius"), (std::vector<TErgebnis>{{14, 0x100000, "diutius", "Komparativ des Adverbs"}}));
     EXPECT_EQ(Analysiere("DIUTISSIME"),
               (std::vector<TErgebnis>{{14, 0x180000, "diutissime", "Superlativ des Adverbs"}}));
 }
 
 TEST_F(Analyse, LengthTestSkipsEntriesWithALongFirstForm) {
     // "itineris" is too long for "iter"; only the headword is found.
-    EXPECT_EQ(Analysiere("iter"),
-              (std::vector<TErgebnis>{{16, 0x2000 + N, "iter", "Nominativ Sg."},
-                                      {16, 0x8000 + N, "iter", "Akkusativ Sg."}}));
+    EXPECT_EQ(Analysiere("iter"), (std::vector<TErgebnis>{{16, 0x2000 + N, "iter", "Nominativ Sg."},
+                                                          {16, 0x8000 + N, "iter", "Akkusativ Sg."}}));
 }
 
 TEST_F(Analyse, Normalisation) {
@@ -165,19 +156,9 @@ TEST_F(Analyse, Normalisation) {
 TEST_F(Analyse, ShortAndOddInputs) {
     EXPECT_TRUE(Analysiere("").empty());
     EXPECT_EQ(Analysiere("at"), (std::vector<TErgebnis>{{5, 0, "at", ""}}));
-    const std::vector<std::string> Eingaben = {"a",
-                                               "r",
-                                               "'",
-                                               "\"",
-                                               " ",
-                                               "\x01",
-                                               "ros ",
-                                               " rosa",
-                                               "rosa'; --",
-                                               "\xff\xfe",
-                                               std::string("ro\0sa", 5),
-                                               "%_",
-                                               "*"};
+    const std::vector<std::string> Eingaben = {
+        "a",  "r", "'", "\"", " ", "\x01", "ros ", " rosa", "rosa'; --", "\xff\xfe", std::string("ro\0sa", 5),
+        "%_", "*"};
     for (const auto& E : Eingaben)
         EXPECT_NO_THROW(Analysiere(E)) << E;
     // A very long input either yields nothing or the table layer's error.

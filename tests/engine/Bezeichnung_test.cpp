@@ -23,12 +23,15 @@ TEST_P(Bezeichnung, KategorieUndText) {
     EXPECT_EQ(TFormenmanager::FormBezeichnung(F.FormID), F.Bezeichnung);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Ohne, Bezeichnung, testing::Values(
     Fall{0, 0, ""},
     Fall{0x100000, 0, ""},           // Steigerung alone
     Fall{0x18, 0, ""},               // Tempus alone
     Fall{0x460000, 0, ""}));         // Genus and Kurzform alone
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Verb, Bezeichnung, testing::Values(
     Fall{0x149, 1, "1. Prs. Sg. Präsens Aktiv Indikativ"},
     Fall{0x2AE, 1, "3. Prs. Pl. Plusquamperfekt Passiv Konjunktiv"},
@@ -59,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Verb, Bezeichnung, testing::Values(
     Fall{0x1403, 1, ""},                                              // no such supine
     Fall{0x1443, 1, "3. Prs. Sg. Indikativ"},                         // stage 1 stays
     Fall{0x1949, 1, "1. Prs. Sg. Präsens Aktiv Indikativ"}));         // Verbalnomen 6
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Substantiv, Bezeichnung, testing::Values(
     Fall{0x2000, 2, "Nominativ Sg."},
     Fall{0x62000, 2, "Nominativ Sg."},
@@ -67,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Substantiv, Bezeichnung, testing::Values(
     Fall{0xC000, 2, "Nominativ Pl."},
     Fall{0x14000, 2, "Ablativ Pl."},
     Fall{0x16000, 2, ""}));                                           // case 11
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Adjektiv, Bezeichnung, testing::Values(
     Fall{0xA2000, 5, "Nominativ Sg. maskulinum "},
     Fall{0x122000, 5, "Nominativ Sg. maskulinum Komparativ"},
@@ -80,5 +87,6 @@ INSTANTIATE_TEST_SUITE_P(Adjektiv, Bezeichnung, testing::Values(
     Fall{0x380000, 5, "Adverb im Superlativ"},
     Fall{0x200149, 5, "Adverb"},                                      // adverb bit on a verb
     Fall{0x302000, 5, "Adverb im Komparativ"}));
+// clang-format on
 
 } // namespace

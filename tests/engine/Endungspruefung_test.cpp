@@ -241,15 +241,11 @@ struct TAdverbFall {
 TEST(PruefeAdverbSteigerung, FindsTheStoredDegrees) {
     const TAdverbFall Faelle[] = {
         {"longius", "longissime", "longius", {{"longius", 0x100000, "Komparativ des Adverbs"}}},
-        {"longius",
-         "longissime",
-         "longissime",
-         {{"longissime", 0x180000, "Superlativ des Adverbs"}}},
+        {"longius", "longissime", "longissime", {{"longissime", 0x180000, "Superlativ des Adverbs"}}},
         {"idem",
          "idem",
          "idem",
-         {{"idem", 0x100000, "Komparativ des Adverbs"},
-          {"idem", 0x180000, "Superlativ des Adverbs"}}},
+         {{"idem", 0x100000, "Komparativ des Adverbs"}, {"idem", 0x180000, "Superlativ des Adverbs"}}},
         {"Magis", "", "magis", {{"Magis", 0x100000, "Komparativ des Adverbs"}}},
         {"magis", "maxime", "Magis", {}},
         {"", "", "longe", {}},

@@ -60,22 +60,18 @@ struct Aufruf {
 };
 
 const Aufruf KASUSGENERATOREN[] = {
-    {"Substantiv", &TFormenmanager::GeneriereSubstantivformen, WA_SUBSTANTIV, KD_A, "rosa", "rosae",
-     "f", "", 0},
-    {"Pronomen", &TFormenmanager::GenerierePronomenformen, WA_PRONOMEN, KD_KEINE, "ego", "", "m",
-     "", 0},
-    {"Leer", &TFormenmanager::GeneriereLeereKasusformen, WA_ADVERB, KD_KEINE, "bene", "", "", "",
+    {"Substantiv", &TFormenmanager::GeneriereSubstantivformen, WA_SUBSTANTIV, KD_A, "rosa", "rosae", "f", "", 0},
+    {"Pronomen", &TFormenmanager::GenerierePronomenformen, WA_PRONOMEN, KD_KEINE, "ego", "", "m", "", 0},
+    {"Leer", &TFormenmanager::GeneriereLeereKasusformen, WA_ADVERB, KD_KEINE, "bene", "", "", "", 0x80000},
+    {"Adjektiv", &TFormenmanager::GeneriereAdjektivformen, WA_ADJEKTIV, KD_O, "bonus", "bonus", "bona", "bonum",
      0x80000},
-    {"Adjektiv", &TFormenmanager::GeneriereAdjektivformen, WA_ADJEKTIV, KD_O, "bonus", "bonus",
-     "bona", "bonum", 0x80000},
-    {"Positiv", &TFormenmanager::GeneriereAdjektivPositiv, WA_ADJEKTIV, KD_O, "bonus", "bonus",
-     "bona", "bonum", 0},
-    {"Komparativ", &TFormenmanager::GeneriereAdjektivKomparativ, WA_ADJEKTIV, KD_I, "fortis",
-     "fortis", "fortis", "forte", 0},
-    {"Superlativ", &TFormenmanager::GeneriereAdjektivSuperlativ, WA_ADJEKTIV, KD_I, "fortis",
-     "fortis", "fortis", "forte", 0},
-    {"Umschreibung", &TFormenmanager::GeneriereAdjektivKomparativ, WA_ADJEKTIV, KD_O, "idoneus",
-     "idoneus", "idonea", "idoneum", 0},
+    {"Positiv", &TFormenmanager::GeneriereAdjektivPositiv, WA_ADJEKTIV, KD_O, "bonus", "bonus", "bona", "bonum", 0},
+    {"Komparativ", &TFormenmanager::GeneriereAdjektivKomparativ, WA_ADJEKTIV, KD_I, "fortis", "fortis", "fortis",
+     "forte", 0},
+    {"Superlativ", &TFormenmanager::GeneriereAdjektivSuperlativ, WA_ADJEKTIV, KD_I, "fortis", "fortis", "fortis",
+     "forte", 0},
+    {"Umschreibung", &TFormenmanager::GeneriereAdjektivKomparativ, WA_ADJEKTIV, KD_O, "idoneus", "idoneus", "idonea",
+     "idoneum", 0},
 };
 
 // A case field of 11 to 15 names no slot: nothing is appended.
@@ -100,8 +96,7 @@ TEST(Generatorvertrag, HaengtAnDasEndeAn) {
         ASSERT_EQ(M.Formen.size(), 11u) << A.Name;
         EXPECT_EQ(M.Formen[0]->Bezeichnung, "vorher") << A.Name;
         for (std::size_t i = 1; i < M.Formen.size(); ++i)
-            EXPECT_EQ(M.Formen[i]->FormID & 0x1E000, static_cast<std::int32_t>(0x2000 * i))
-                << A.Name << " " << i;
+            EXPECT_EQ(M.Formen[i]->FormID & 0x1E000, static_cast<std::int32_t>(0x2000 * i)) << A.Name << " " << i;
     }
 }
 

@@ -87,11 +87,10 @@ const TWeg Wege[] = {
 
 TEST(GeneriereFormen, RoutesByWordClassAndMask) {
     for (const auto& W : Wege) {
-        SCOPED_TRACE(::testing::Message() << "Wortart " << W.Wortart << ", Maske 0x" << std::hex
-                                          << W.Maske << ", Flags 0x" << W.Flags);
-        auto V = W.Wortart == WA_VERB
-                     ? Eintrag(WA_VERB, KD_A, "laudare", "laudo", "laudavi", "laudatum", W.Flags)
-                     : Eintrag(W.Wortart, KD_O, "bonus", "bonus", "bona", "bonum", W.Flags);
+        SCOPED_TRACE(::testing::Message()
+                     << "Wortart " << W.Wortart << ", Maske 0x" << std::hex << W.Maske << ", Flags 0x" << W.Flags);
+        auto V = W.Wortart == WA_VERB ? Eintrag(WA_VERB, KD_A, "laudare", "laudo", "laudavi", "laudatum", W.Flags)
+                                      : Eintrag(W.Wortart, KD_O, "bonus", "bonus", "bona", "bonum", W.Flags);
         TFormenmanager Ist, Soll;
         Ist.SonderformenAnwenden = false;
         Ist.GeneriereFormen(*V, W.Maske);

@@ -51,12 +51,8 @@ struct TLuecke {
     std::function<bool(const TVokabel&, const std::string&, std::int32_t)> Trifft;
 };
 
-bool EndetMit(const std::string& S, const std::string& E) {
-    return Text::EndetMit(S, E);
-}
-bool BeginntMit(const std::string& S, const std::string& A) {
-    return S.rfind(A, 0) == 0;
-}
+bool EndetMit(const std::string& S, const std::string& E) { return Text::EndetMit(S, E); }
+bool BeginntMit(const std::string& S, const std::string& A) { return S.rfind(A, 0) == 0; }
 
 // Forms that the ending dispatch does not reach, by reason.
 const TLuecke Luecken[] = {
@@ -68,8 +64,8 @@ const TLuecke Luecken[] = {
      }},
     {"final a asks the future participle in the feminine only",
      [](const TVokabel&, const std::string& F, std::int32_t ID) {
-         return EndetMit(F, "a") && FormID::GetVerbalnomen(ID) == 1 &&
-                (ID & FormID::M_TEMPUS) == FormID::FUTUR1 && FormID::GetGenus(ID) == 3;
+         return EndetMit(F, "a") && FormID::GetVerbalnomen(ID) == 1 && (ID & FormID::M_TEMPUS) == FormID::FUTUR1 &&
+                FormID::GetGenus(ID) == 3;
      }},
     {"the gerund's nominative is the headword; final e asks for no gerund",
      [](const TVokabel&, const std::string&, std::int32_t ID) { return ID == 0x3000; }},
@@ -82,14 +78,12 @@ const TLuecke Luecken[] = {
      }},
     {"the first form is two or more characters longer: the stem row is skipped",
      [](const TVokabel& V, const std::string& F, std::int32_t) {
-         return V.Form1.size() >= F.size() + 2 && !EndetMit(V.Form1, "arum") &&
-                !EndetMit(V.Form1, "orum");
+         return V.Form1.size() >= F.size() + 2 && !EndetMit(V.Form1, "arum") && !EndetMit(V.Form1, "orum");
      }},
     {"the imperfect subjunctive is asked for by rem, res, ret, ... only",
      [](const TVokabel&, const std::string& F, std::int32_t ID) {
-         return (ID & ~FormID::M_PERSONNUMERUS) == 0x190 && !EndetMit(F, "rem") &&
-                !EndetMit(F, "res") && !EndetMit(F, "ret") && !EndetMit(F, "remus") &&
-                !EndetMit(F, "retis") && !EndetMit(F, "rent");
+         return (ID & ~FormID::M_PERSONNUMERUS) == 0x190 && !EndetMit(F, "rem") && !EndetMit(F, "res") &&
+                !EndetMit(F, "ret") && !EndetMit(F, "remus") && !EndetMit(F, "retis") && !EndetMit(F, "rent");
      }},
     {"the adjective list of final s has no row for ns",
      [](const TVokabel& V, const std::string& F, std::int32_t) {
@@ -107,8 +101,7 @@ TEST_F(Testvokabular, EveryGeneratedFormIsFoundAgain) {
     for (const auto& V : Eintraege()) {
         auto Formen = GenerierteFormen(*V);
         if (V->GetWortart() == WA_ADVERB) {
-            for (auto [Text, FID] :
-                 {std::pair{V->Form1, 0x100000}, std::pair{V->Form2, 0x180000}}) {
+            for (auto [Text, FID] : {std::pair{V->Form1, 0x100000}, std::pair{V->Form2, 0x180000}}) {
                 auto F = TLatForm::CreateMit(V->ID, FID, "");
                 F->Form = Text;
                 Formen.push_back(std::move(F));
@@ -130,8 +123,8 @@ TEST_F(Testvokabular, EveryGeneratedFormIsFoundAgain) {
             if (L != nullptr) {
                 ++Gruende[L->Grund];
             } else {
-                ADD_FAILURE() << V->Vokabel << ": \"" << F->Form << "\" 0x" << std::hex << F->FormID
-                              << " " << F->Bezeichnung << " not found";
+                ADD_FAILURE() << V->Vokabel << ": \"" << F->Form << "\" 0x" << std::hex << F->FormID << " "
+                              << F->Bezeichnung << " not found";
             }
         }
     }

@@ -18,17 +18,17 @@ TEST(Substantivformen, RosaAlleKasusMitFormIDUndBezeichnung) {
     TFormenmanager M;
     M.GeneriereSubstantivformen(*V, 0);
     EXPECT_EQ(Formtest::Formen(M), (std::vector<Form>{
-        {"rosa", 0x42000, "Nominativ Sg."},
-        {"rosae", 0x44000, "Genitiv Sg."},
-        {"rosae", 0x46000, "Dativ Sg."},
-        {"rosam", 0x48000, "Akkusativ Sg."},
-        {"rosa", 0x4A000, "Ablativ Sg."},
-        {"rosae", 0x4C000, "Nominativ Pl."},
-        {"rosarum", 0x4E000, "Genitiv Pl."},
-        {"rosis", 0x50000, "Dativ Pl."},
-        {"rosas", 0x52000, "Akkusativ Pl."},
-        {"rosis", 0x54000, "Ablativ Pl."},
-    }));
+                                       {"rosa", 0x42000, "Nominativ Sg."},
+                                       {"rosae", 0x44000, "Genitiv Sg."},
+                                       {"rosae", 0x46000, "Dativ Sg."},
+                                       {"rosam", 0x48000, "Akkusativ Sg."},
+                                       {"rosa", 0x4A000, "Ablativ Sg."},
+                                       {"rosae", 0x4C000, "Nominativ Pl."},
+                                       {"rosarum", 0x4E000, "Genitiv Pl."},
+                                       {"rosis", 0x50000, "Dativ Pl."},
+                                       {"rosas", 0x52000, "Akkusativ Pl."},
+                                       {"rosis", 0x54000, "Ablativ Pl."},
+                                   }));
 }
 
 struct Paradigma {
@@ -56,6 +56,7 @@ TEST_P(Substantivparadigma, ZehnFormenInSlotfolge) {
         EXPECT_EQ(F[i].FormID, static_cast<std::int32_t>(0x2000 * (i + 1)) + P.Genusbits) << i;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Klassen, Substantivparadigma, testing::Values(
     Paradigma{"templum", KD_O, "templum", "templi", "n", 0x60000,
               {"templum", "templi", "templo", "templum", "templo", "templa", "templorum", "templis", "templa", "templis"}},
@@ -88,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Klassen, Substantivparadigma, testing::Values(
     Paradigma{"ohne_Form1", KD_A, "rosa", "", "f", 0x40000,
               {"rosa", "", "", "", "", "", "", "", "", ""}}),
     [](const testing::TestParamInfo<Paradigma>& I) { return std::string(I.param.Name); });
+// clang-format on
 
 TEST(Substantivformen, Numerusflaggen) {
     auto Plural = Eintrag(WA_SUBSTANTIV, KD_O, "arma", "armorum", "n", "", ATTR_PLURALETANTUM);
@@ -97,12 +99,12 @@ TEST(Substantivformen, Numerusflaggen) {
 
     M.GeneriereSubstantivformen(*Plural, 0);
     EXPECT_EQ(Formtest::Formen(M), (std::vector<Form>{
-        {"arma", 0x6C000, "Nominativ Pl."},
-        {"armorum", 0x6E000, "Genitiv Pl."},
-        {"armis", 0x70000, "Dativ Pl."},
-        {"arma", 0x72000, "Akkusativ Pl."},
-        {"armis", 0x74000, "Ablativ Pl."},
-    }));
+                                       {"arma", 0x6C000, "Nominativ Pl."},
+                                       {"armorum", 0x6E000, "Genitiv Pl."},
+                                       {"armis", 0x70000, "Dativ Pl."},
+                                       {"arma", 0x72000, "Akkusativ Pl."},
+                                       {"armis", 0x74000, "Ablativ Pl."},
+                                   }));
 
     M.Leeren();
     M.GeneriereSubstantivformen(*Singular, 0);

@@ -50,8 +50,10 @@ public:
             T.Bedeutung.push_back({E.ID, "Bedeutung " + E.Vokabel});
             T.VokBed.push_back({E.ID, E.ID, 1, 1, ""});
         }
-        for (const auto& S : Inhalt.Sonderformen) T.Sonderform.push_back({S.ID, S.FormID, S.Form});
-        for (const auto& S : Inhalt.Staemme) T.Stamm.push_back({S.ID, S.Stamm});
+        for (const auto& S : Inhalt.Sonderformen)
+            T.Sonderform.push_back({S.ID, S.FormID, S.Form});
+        for (const auto& S : Inhalt.Staemme)
+            T.Stamm.push_back({S.ID, S.Stamm});
         Vokabelbau::SchreibeTabellen(T, Ordner.Pfad + "Data", PASSWORT);
         TEinstellungen{PASSWORT, STANDARD_WEBSEITE}.Schreiben(Ordner.Pfad + EINSTELLUNGSDATEI);
         Programm.emplace(OeffneProgrammordner(Ordner.Pfad));

@@ -28,9 +28,13 @@ TEST(VerbInfinitive, AlleInfinitive) {
         const std::vector<std::int32_t>& IDs;
     };
     for (const Fall& F : std::vector<Fall>{
-             {&LAUDARE, {"laudare", "laudari", "laudavisse", "laudasse", "laudatum esse", "laudaturum esse", "laudatum iri"}, SIEBEN},
+             {&LAUDARE,
+              {"laudare", "laudari", "laudavisse", "laudasse", "laudatum esse", "laudaturum esse", "laudatum iri"},
+              SIEBEN},
              {&MONERE, {"monere", "moneri", "monuisse", "monitum esse", "moniturum esse", "monitum iri"}, SECHS},
-             {&AUDIRE, {"audire", "audiri", "audivisse", "audisse", "auditum esse", "auditurum esse", "auditum iri"}, SIEBEN},
+             {&AUDIRE,
+              {"audire", "audiri", "audivisse", "audisse", "auditum esse", "auditurum esse", "auditum iri"},
+              SIEBEN},
              {&REGERE, {"regere", "regi", "rexisse", "rectum esse", "recturum esse", "rectum iri"}, SECHS},
              {&CAPERE, {"capere", "capi", "cepisse", "captum esse", "capturum esse", "captum iri"}, SECHS},
              // Without passive: the passive slots stay, without text.
@@ -118,9 +122,8 @@ TEST(VerbGerundium, FuenfKasus) {
     }
     const auto R = Erzeuge(GER, LAUDARE, 0);
     EXPECT_THAT(IDs(R), ElementsAre(0x3000, 0x5000, 0x7000, 0x9000, 0xB000));
-    EXPECT_THAT(Bezeichnungen(R), ElementsAre("Gerundium Nominativ Sg.", "Gerundium Genitiv Sg.",
-                                              "Gerundium Dativ Sg.", "Gerundium Akkusativ Sg.",
-                                              "Gerundium Ablativ Sg."));
+    EXPECT_THAT(Bezeichnungen(R), ElementsAre("Gerundium Nominativ Sg.", "Gerundium Genitiv Sg.", "Gerundium Dativ Sg.",
+                                              "Gerundium Akkusativ Sg.", "Gerundium Ablativ Sg."));
     EXPECT_THAT(Texte(Erzeuge(GER, LAUDARE, 0x5000)), ElementsAre("laudandi"));
     EXPECT_THAT(Erzeuge(GER, LAUDARE, 0xC000), IsEmpty()); // plural
     EXPECT_THAT(Erzeuge(GER, LAUDARE, 0x1E000), IsEmpty());

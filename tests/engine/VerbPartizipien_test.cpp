@@ -17,19 +17,20 @@ constexpr auto PPR = &TFormenmanager::GenerierePartizipPraesens;
 constexpr auto PFU = &TFormenmanager::GenerierePartizipFutur;
 constexpr auto PPF = &TFormenmanager::GenerierePartizipPerfekt;
 
-const std::vector<std::string> KASUS{"Nominativ Sg.", "Genitiv Sg.",   "Dativ Sg.",   "Akkusativ Sg.",
-                                     "Ablativ Sg.",   "Nominativ Pl.", "Genitiv Pl.", "Dativ Pl.",
-                                     "Akkusativ Pl.", "Ablativ Pl."};
+const std::vector<std::string> KASUS{"Nominativ Sg.", "Genitiv Sg.", "Dativ Sg.", "Akkusativ Sg.", "Ablativ Sg.",
+                                     "Nominativ Pl.", "Genitiv Pl.", "Dativ Pl.", "Akkusativ Pl.", "Ablativ Pl."};
 
 std::vector<std::string> Labels(const std::string& Vor, const std::string& Genus) {
     std::vector<std::string> R;
-    for (const auto& K : KASUS) R.push_back(Vor + K + " " + Genus);
+    for (const auto& K : KASUS)
+        R.push_back(Vor + K + " " + Genus);
     return R;
 }
 
 std::vector<std::int32_t> Kasus(std::int32_t Bits) {
     std::vector<std::int32_t> R;
-    for (std::int32_t k = 1; k <= 10; ++k) R.push_back(Bits + (k << 13));
+    for (std::int32_t k = 1; k <= 10; ++k)
+        R.push_back(Bits + (k << 13));
     return R;
 }
 
@@ -48,18 +49,78 @@ TEST(VerbPartizipien, DeklinationJeGeschlecht) {
         std::vector<std::string> Texte;
     };
     for (const Fall& F : std::vector<Fall>{
-             {"Gerundivum m", GDV, &LAUDARE, 0x20C00, {"laudandus", "laudandi", "laudando", "laudandum", "laudando", "laudandi", "laudandorum", "laudandis", "laudandos", "laudandis"}},
-             {"Gerundivum f", GDV, &AUDIRE, 0x40C00, {"audienda", "audiendae", "audiendae", "audiendam", "audienda", "audiendae", "audiendarum", "audiendis", "audiendas", "audiendis"}},
-             {"Gerundivum n", GDV, &LAUDARE, 0x60C00, {"laudandum", "laudandi", "laudando", "laudandum", "laudando", "laudanda", "laudandorum", "laudandis", "laudanda", "laudandis"}},
-             {"Präsens m", PPR, &LAUDARE, 0x20508, {"laudans", "laudantis", "laudanti", "laudantem", "laudante", "laudantes", "laudantium", "laudantibus", "laudantes", "laudantibus"}},
-             {"Präsens f", PPR, &REGERE, 0x40508, {"regens", "regentis", "regenti", "regentem", "regente", "regentes", "regentium", "regentibus", "regentes", "regentibus"}},
-             {"Präsens n", PPR, &LAUDARE, 0x508, {"laudans", "laudantis", "laudanti", "laudans", "laudante", "laudantia", "laudantium", "laudantibus", "laudantia", "laudantibus"}},
-             {"Futur m", PFU, &LAUDARE, 0x20518, {"laudaturus", "laudaturi", "laudaturo", "laudaturum", "laudaturo", "laudaturi", "laudaturorum", "laudaturis", "laudaturos", "laudaturis"}},
-             {"Futur f", PFU, &LAUDARE, 0x40518, {"laudatura", "laudaturae", "laudaturae", "laudaturam", "laudatura", "laudaturae", "laudaturarum", "laudaturis", "laudaturas", "laudaturis"}},
-             {"Futur n", PFU, &LAUDARE, 0x60518, {"laudaturum", "laudaturi", "laudaturo", "laudaturum", "laudaturo", "laudatura", "laudaturorum", "laudaturis", "laudatura", "laudaturis"}},
-             {"Perfekt m", PPF, &LAUDARE, 0x20620, {"laudatus", "laudati", "laudato", "laudatum", "laudato", "laudati", "laudatorum", "laudatis", "laudatos", "laudatis"}},
-             {"Perfekt f", PPF, &LAUDARE, 0x40620, {"laudata", "laudatae", "laudatae", "laudatam", "laudata", "laudatae", "laudatarum", "laudatis", "laudatas", "laudatis"}},
-             {"Perfekt n", PPF, &LAUDARE, 0x60620, {"laudatum", "laudati", "laudato", "laudatum", "laudato", "laudata", "laudatorum", "laudatis", "laudata", "laudatis"}},
+             {"Gerundivum m",
+              GDV,
+              &LAUDARE,
+              0x20C00,
+              {"laudandus", "laudandi", "laudando", "laudandum", "laudando", "laudandi", "laudandorum", "laudandis",
+               "laudandos", "laudandis"}},
+             {"Gerundivum f",
+              GDV,
+              &AUDIRE,
+              0x40C00,
+              {"audienda", "audiendae", "audiendae", "audiendam", "audienda", "audiendae", "audiendarum", "audiendis",
+               "audiendas", "audiendis"}},
+             {"Gerundivum n",
+              GDV,
+              &LAUDARE,
+              0x60C00,
+              {"laudandum", "laudandi", "laudando", "laudandum", "laudando", "laudanda", "laudandorum", "laudandis",
+               "laudanda", "laudandis"}},
+             {"Präsens m",
+              PPR,
+              &LAUDARE,
+              0x20508,
+              {"laudans", "laudantis", "laudanti", "laudantem", "laudante", "laudantes", "laudantium", "laudantibus",
+               "laudantes", "laudantibus"}},
+             {"Präsens f",
+              PPR,
+              &REGERE,
+              0x40508,
+              {"regens", "regentis", "regenti", "regentem", "regente", "regentes", "regentium", "regentibus",
+               "regentes", "regentibus"}},
+             {"Präsens n",
+              PPR,
+              &LAUDARE,
+              0x508,
+              {"laudans", "laudantis", "laudanti", "laudans", "laudante", "laudantia", "laudantium", "laudantibus",
+               "laudantia", "laudantibus"}},
+             {"Futur m",
+              PFU,
+              &LAUDARE,
+              0x20518,
+              {"laudaturus", "laudaturi", "laudaturo", "laudaturum", "laudaturo", "laudaturi", "laudaturorum",
+               "laudaturis", "laudaturos", "laudaturis"}},
+             {"Futur f",
+              PFU,
+              &LAUDARE,
+              0x40518,
+              {"laudatura", "laudaturae", "laudaturae", "laudaturam", "laudatura", "laudaturae", "laudaturarum",
+               "laudaturis", "laudaturas", "laudaturis"}},
+             {"Futur n",
+              PFU,
+              &LAUDARE,
+              0x60518,
+              {"laudaturum", "laudaturi", "laudaturo", "laudaturum", "laudaturo", "laudatura", "laudaturorum",
+               "laudaturis", "laudatura", "laudaturis"}},
+             {"Perfekt m",
+              PPF,
+              &LAUDARE,
+              0x20620,
+              {"laudatus", "laudati", "laudato", "laudatum", "laudato", "laudati", "laudatorum", "laudatis", "laudatos",
+               "laudatis"}},
+             {"Perfekt f",
+              PPF,
+              &LAUDARE,
+              0x40620,
+              {"laudata", "laudatae", "laudatae", "laudatam", "laudata", "laudatae", "laudatarum", "laudatis",
+               "laudatas", "laudatis"}},
+             {"Perfekt n",
+              PPF,
+              &LAUDARE,
+              0x60620,
+              {"laudatum", "laudati", "laudato", "laudatum", "laudato", "laudata", "laudatorum", "laudatis", "laudata",
+               "laudatis"}},
              // The perfect participle is built whenever U is, on T even when T is empty.
              {"Perfekt m", PPF, &EINBUCHSTABIG, 0x20620, {"us", "i", "o", "um", "o", "i", "orum", "is", "os", "is"}},
          }) {
@@ -125,7 +186,8 @@ TEST(VerbPartizipien, AuswahlNachKasus) {
     EXPECT_EQ(Eins[0].FormID, 0x2A508);
     EXPECT_EQ(Eins[0].Bezeichnung, "Partizip Präsens Aktiv Ablativ Sg. maskulinum");
     for (std::int32_t k = 11; k <= 15; ++k)
-        for (const Generator G : {GDV, PPR, PFU, PPF}) EXPECT_THAT(Erzeuge(G, LAUDARE, k << 13), IsEmpty());
+        for (const Generator G : {GDV, PPR, PFU, PPF})
+            EXPECT_THAT(Erzeuge(G, LAUDARE, k << 13), IsEmpty());
 }
 
 TEST(VerbPartizipien, LeereStaemme) {

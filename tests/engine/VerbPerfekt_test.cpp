@@ -27,14 +27,14 @@ struct Zeitform {
     const char* Modus;
 };
 const std::vector<Zeitform> ZEITFORMEN{
-    {&TFormenmanager::GeneriereIndikativPassivPerfekt, &TFormenmanager::GeneriereIndikativAktivPerfekt,
-     0x60, "Perfekt ", " Indikativ"},
-    {&TFormenmanager::GeneriereIndikativPassivPlusquamperfekt,
-     &TFormenmanager::GeneriereIndikativAktivPlusquamperfekt, 0x68, "Plusquamperfekt ", " Indikativ"},
-    {&TFormenmanager::GeneriereIndikativPassivFutur2, &TFormenmanager::GeneriereIndikativAktivFutur2,
-     0x70, "Futur 2 ", " Indikativ"},
-    {&TFormenmanager::GeneriereKonjunktivPassivPerfekt, &TFormenmanager::GeneriereKonjunktivAktivPerfekt,
-     0xA0, "Perfekt ", " Konjunktiv"},
+    {&TFormenmanager::GeneriereIndikativPassivPerfekt, &TFormenmanager::GeneriereIndikativAktivPerfekt, 0x60,
+     "Perfekt ", " Indikativ"},
+    {&TFormenmanager::GeneriereIndikativPassivPlusquamperfekt, &TFormenmanager::GeneriereIndikativAktivPlusquamperfekt,
+     0x68, "Plusquamperfekt ", " Indikativ"},
+    {&TFormenmanager::GeneriereIndikativPassivFutur2, &TFormenmanager::GeneriereIndikativAktivFutur2, 0x70, "Futur 2 ",
+     " Indikativ"},
+    {&TFormenmanager::GeneriereKonjunktivPassivPerfekt, &TFormenmanager::GeneriereKonjunktivAktivPerfekt, 0xA0,
+     "Perfekt ", " Konjunktiv"},
     {&TFormenmanager::GeneriereKonjunktivPassivPlusquamperfekt,
      &TFormenmanager::GeneriereKonjunktivAktivPlusquamperfekt, 0xA8, "Plusquamperfekt ", " Konjunktiv"},
 };
@@ -43,10 +43,10 @@ std::vector<std::string> Labels(const Zeitform& Z, const char* Stimme) {
     return Personenlabels(std::string(Z.Label) + Stimme + Z.Modus);
 }
 
-template <typename T>
-std::vector<T> Dreimal(const std::vector<T>& V) {
+template <typename T> std::vector<T> Dreimal(const std::vector<T>& V) {
     std::vector<T> R;
-    for (int i = 0; i < 3; ++i) R.insert(R.end(), V.begin(), V.end());
+    for (int i = 0; i < 3; ++i)
+        R.insert(R.end(), V.begin(), V.end());
     return R;
 }
 
@@ -54,16 +54,13 @@ std::vector<T> Dreimal(const std::vector<T>& V) {
 
 TEST(VerbPerfektPassiv, AchtzehnFormenInGeschlechterfolge) {
     const auto R = Erzeuge(&TFormenmanager::GeneriereIndikativPassivPerfekt, LAUDARE, 0);
-    EXPECT_THAT(Texte(R),
-                ElementsAre("laudatus sum", "laudatus es", "laudatus est", "laudati sumus",
-                            "laudati estis", "laudati sunt", "laudata sum", "laudata es", "laudata est",
-                            "laudatae sumus", "laudatae estis", "laudatae sunt", "laudatum sum",
-                            "laudatum es", "laudatum est", "laudata sumus", "laudata estis",
-                            "laudata sunt"));
+    EXPECT_THAT(Texte(R), ElementsAre("laudatus sum", "laudatus es", "laudatus est", "laudati sumus", "laudati estis",
+                                      "laudati sunt", "laudata sum", "laudata es", "laudata est", "laudatae sumus",
+                                      "laudatae estis", "laudatae sunt", "laudatum sum", "laudatum es", "laudatum est",
+                                      "laudata sumus", "laudata estis", "laudata sunt"));
     EXPECT_THAT(IDs(R), ElementsAreArray(Dreimal(Personen(0x260))));
     EXPECT_THAT(Bezeichnungen(R), ElementsAreArray(Dreimal(Labels(ZEITFORMEN[0], "Passiv"))));
-    EXPECT_THAT(Varianten(R),
-                ElementsAre(1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2));
+    EXPECT_THAT(Varianten(R), ElementsAre(1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2));
     EXPECT_EQ(R[0].VokabelID, ID);
 }
 
@@ -94,8 +91,7 @@ TEST(VerbPerfektPassiv, EndungenJeZeitform) {
         EXPECT_THAT(std::vector<std::int32_t>(Ids.begin(), Ids.begin() + 6),
                     ElementsAreArray(Personen(Z.Basis + 0x200)));
         const auto B = Bezeichnungen(R);
-        EXPECT_THAT(std::vector<std::string>(B.begin() + 12, B.end()),
-                    ElementsAreArray(Labels(Z, "Passiv")));
+        EXPECT_THAT(std::vector<std::string>(B.begin() + 12, B.end()), ElementsAreArray(Labels(Z, "Passiv")));
     }
 }
 
@@ -142,16 +138,19 @@ TEST(VerbPerfektAktiv, RegulaereUndVerkuerzteFormen) {
         std::vector<std::string> Texte;
     };
     for (const Fall& F : std::vector<Fall>{
-             {0, {"amavi", "amavisti", "amavit", "amavimus", "amavistis", "amaverunt",
-                  "amasti", "amastis", "amarunt"}},
-             {1, {"amaveram", "amaveras", "amaverat", "amaveramus", "amaveratis", "amaverant",
-                  "amaram", "amaras", "amarat", "amaramus", "amaratis", "amarant"}},
-             {2, {"amavero", "amaveris", "amaverit", "amaverimus", "amaveritis", "amaverint",
-                  "amaro", "amaris", "amarit", "amarimus", "amaritis", "amarint"}},
-             {3, {"amaverim", "amaveris", "amaverit", "amaverimus", "amaveritis", "amaverint",
-                  "amarim", "amaris", "amarit", "amarimus", "amaritis", "amarint"}},
-             {4, {"amavissem", "amavisses", "amavisset", "amavissemus", "amavissetis", "amavissent",
-                  "amassem", "amasses", "amasset", "amassemus", "amassetis", "amassent"}},
+             {0, {"amavi", "amavisti", "amavit", "amavimus", "amavistis", "amaverunt", "amasti", "amastis", "amarunt"}},
+             {1,
+              {"amaveram", "amaveras", "amaverat", "amaveramus", "amaveratis", "amaverant", "amaram", "amaras",
+               "amarat", "amaramus", "amaratis", "amarant"}},
+             {2,
+              {"amavero", "amaveris", "amaverit", "amaverimus", "amaveritis", "amaverint", "amaro", "amaris", "amarit",
+               "amarimus", "amaritis", "amarint"}},
+             {3,
+              {"amaverim", "amaveris", "amaverit", "amaverimus", "amaveritis", "amaverint", "amarim", "amaris",
+               "amarit", "amarimus", "amaritis", "amarint"}},
+             {4,
+              {"amavissem", "amavisses", "amavisset", "amavissemus", "amavissetis", "amavissent", "amassem", "amasses",
+               "amasset", "amassemus", "amassetis", "amassent"}},
          }) {
         const Zeitform& Z = ZEITFORMEN[F.Zeitform];
         SCOPED_TRACE(std::string(Z.Label) + Z.Modus);

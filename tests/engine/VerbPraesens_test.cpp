@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 using namespace verbtest;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::Each;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -47,14 +47,12 @@ struct Paradigma {
     const char* Rest;
 };
 const std::vector<Paradigma> PASSIV{
-    {IPP, 0x48, "Präsens | Indikativ"},    {IPI, 0x50, "Imperfekt | Indikativ"},
-    {IPF, 0x58, "Futur 1 | Indikativ"},    {KPP, 0x88, "Präsens | Konjunktiv"},
-    {KPI, 0x90, "Imperfekt | Konjunktiv"},
+    {IPP, 0x48, "Präsens | Indikativ"},  {IPI, 0x50, "Imperfekt | Indikativ"},  {IPF, 0x58, "Futur 1 | Indikativ"},
+    {KPP, 0x88, "Präsens | Konjunktiv"}, {KPI, 0x90, "Imperfekt | Konjunktiv"},
 };
 const std::vector<Paradigma> AKTIV{
-    {IAP, 0x48, "Präsens | Indikativ"},    {IAI, 0x50, "Imperfekt | Indikativ"},
-    {IAF, 0x58, "Futur 1 | Indikativ"},    {KAP, 0x88, "Präsens | Konjunktiv"},
-    {KAI, 0x90, "Imperfekt | Konjunktiv"},
+    {IAP, 0x48, "Präsens | Indikativ"},  {IAI, 0x50, "Imperfekt | Indikativ"},  {IAF, 0x58, "Futur 1 | Indikativ"},
+    {KAP, 0x88, "Präsens | Konjunktiv"}, {KAI, 0x90, "Imperfekt | Konjunktiv"},
 };
 
 // "Präsens | Indikativ" with the voice "Passiv" gives "Präsens Passiv Indikativ".
@@ -83,12 +81,24 @@ TEST(VerbPraesensPassiv, TexteNachKlasse) {
         {"Ind Präs", IPP, &REGERE, {"regor", "regeris", "regitur", "regimur", "regimini", "reguntur"}},
         {"Ind Präs", IPP, &CAPERE, {"capior", "caperis", "capitur", "capimur", "capimini", "capiuntur"}},
         {"Ind Präs", IPP, &HORTARI, {"hortor", "hortaris", "hortatur", "hortamur", "hortamini", "hortantur"}},
-        {"Ind Impf", IPI, &LAUDARE, {"laudabar", "laudabaris", "laudabatur", "laudabamur", "laudabamini", "laudabantur"}},
+        {"Ind Impf",
+         IPI,
+         &LAUDARE,
+         {"laudabar", "laudabaris", "laudabatur", "laudabamur", "laudabamini", "laudabantur"}},
         {"Ind Impf", IPI, &MONERE, {"monebar", "monebaris", "monebatur", "monebamur", "monebamini", "monebantur"}},
-        {"Ind Impf", IPI, &AUDIRE, {"audiebar", "audiebaris", "audiebatur", "audiebamur", "audiebamini", "audiebantur"}},
+        {"Ind Impf",
+         IPI,
+         &AUDIRE,
+         {"audiebar", "audiebaris", "audiebatur", "audiebamur", "audiebamini", "audiebantur"}},
         {"Ind Impf", IPI, &REGERE, {"regebar", "regebaris", "regebatur", "regebamur", "regebamini", "regebantur"}},
-        {"Ind Impf", IPI, &CAPERE, {"capiebar", "capiebaris", "capiebatur", "capiebamur", "capiebamini", "capiebantur"}},
-        {"Ind Fut", IPF, &LAUDARE, {"laudabor", "laudaberis", "laudabitur", "laudabimur", "laudabimini", "laudabuntur"}},
+        {"Ind Impf",
+         IPI,
+         &CAPERE,
+         {"capiebar", "capiebaris", "capiebatur", "capiebamur", "capiebamini", "capiebantur"}},
+        {"Ind Fut",
+         IPF,
+         &LAUDARE,
+         {"laudabor", "laudaberis", "laudabitur", "laudabimur", "laudabimini", "laudabuntur"}},
         {"Ind Fut", IPF, &VERERI, {"verebor", "vereberis", "verebitur", "verebimur", "verebimini", "verebuntur"}},
         {"Ind Fut", IPF, &AUDIRE, {"audiar", "audieris", "audietur", "audiemur", "audiemini", "audientur"}},
         {"Ind Fut", IPF, &REGERE, {"regar", "regeris", "regetur", "regemur", "regemini", "regentur"}},
@@ -98,10 +108,19 @@ TEST(VerbPraesensPassiv, TexteNachKlasse) {
         {"Konj Präs", KPP, &AUDIRE, {"audiar", "audiaris", "audiatur", "audiamur", "audiamini", "audiantur"}},
         {"Konj Präs", KPP, &REGERE, {"regar", "regaris", "regatur", "regamur", "regamini", "regantur"}},
         {"Konj Präs", KPP, &PATI, {"patiar", "patiaris", "patiatur", "patiamur", "patiamini", "patiantur"}},
-        {"Konj Impf", KPI, &LAUDARE, {"laudarer", "laudareris", "laudaretur", "laudaremur", "laudaremini", "laudarentur"}},
+        {"Konj Impf",
+         KPI,
+         &LAUDARE,
+         {"laudarer", "laudareris", "laudaretur", "laudaremur", "laudaremini", "laudarentur"}},
         {"Konj Impf", KPI, &MONERE, {"monerer", "monereris", "moneretur", "moneremur", "moneremini", "monerentur"}},
-        {"Konj Impf", KPI, &LARGIRI, {"largirer", "largireris", "largiretur", "largiremur", "largiremini", "largirentur"}},
-        {"Konj Impf", KPI, &SEQUI, {"sequerer", "sequereris", "sequeretur", "sequeremur", "sequeremini", "sequerentur"}},
+        {"Konj Impf",
+         KPI,
+         &LARGIRI,
+         {"largirer", "largireris", "largiretur", "largiremur", "largiremini", "largirentur"}},
+        {"Konj Impf",
+         KPI,
+         &SEQUI,
+         {"sequerer", "sequereris", "sequeretur", "sequeremur", "sequeremini", "sequerentur"}},
         {"Konj Impf", KPI, &CAPERE, {"caperer", "capereris", "caperetur", "caperemur", "caperemini", "caperentur"}},
     });
 }
@@ -180,7 +199,8 @@ TEST(VerbPraesensAktiv, TexteNachKlasse) {
 }
 
 TEST(VerbPraesensAktiv, FormIDsUndLabels) {
-    for (const auto& P : AKTIV) PruefePersonen(P, LAUDARE, 0x100, " Aktiv ");
+    for (const auto& P : AKTIV)
+        PruefePersonen(P, LAUDARE, 0x100, " Aktiv ");
     EXPECT_EQ(Erzeuge(KAI, LAUDARE, 0)[4].Bezeichnung, "2. Prs. Pl. Imperfekt Aktiv Konjunktiv");
     // Mood and tense bits of the mask are not read.
     const auto R = Erzeuge(IAP, LAUDARE, 0x293);
@@ -201,8 +221,7 @@ TEST(VerbPraesensAktiv, DeponensGehtAnDenPassivenZwilling) {
     EXPECT_THAT(Texte(Erzeuge(IAP, HORTARI, 0x148)),
                 ElementsAre("hortor", "hortaris", "hortatur", "hortamur", "hortamini", "hortantur"));
     // A semi-deponent keeps its active present system.
-    EXPECT_THAT(Texte(Erzeuge(IAP, AUDERE, 0)),
-                ElementsAre("audeo", "audes", "audet", "audemus", "audetis", "audent"));
+    EXPECT_THAT(Texte(Erzeuge(IAP, AUDERE, 0)), ElementsAre("audeo", "audes", "audet", "audemus", "audetis", "audent"));
 }
 
 TEST(VerbImperativ, ImperativI) {
@@ -253,8 +272,8 @@ TEST(VerbImperativ, ImperativII) {
         EXPECT_THAT(IDs(R), ElementsAreArray(F.IDs));
     }
     EXPECT_THAT(Bezeichnungen(Erzeuge(&TFormenmanager::GeneriereImperativ2, LAUDARE, 0)),
-                ElementsAre("2. Prs. Sg. Imperativ II", "3. Prs. Sg. Imperativ II",
-                            "2. Prs. Pl. Imperativ II", "3. Prs. Pl. Imperativ II"));
+                ElementsAre("2. Prs. Sg. Imperativ II", "3. Prs. Sg. Imperativ II", "2. Prs. Pl. Imperativ II",
+                            "3. Prs. Pl. Imperativ II"));
 }
 
 TEST(VerbImperativ, AuswahlUndTempus) {
@@ -263,11 +282,10 @@ TEST(VerbImperativ, AuswahlUndTempus) {
     EXPECT_THAT(Texte(Erzeuge(Imp, LAUDARE, 0xD5)), ElementsAre("laudatote"));
     EXPECT_THAT(Erzeuge(Imp, HORTARI, 0xD5), IsEmpty());
     EXPECT_THAT(Texte(Erzeuge(Imp, HORTARI, 0xCD)), ElementsAre("hortamini"));
-    EXPECT_THAT(Erzeuge(Imp, LAUDARE, 0xE0), IsEmpty()); // Tempus 4
-    EXPECT_THAT(Erzeuge(Imp, LAUDARE, 0xC0), IsEmpty()); // Tempus 0
+    EXPECT_THAT(Erzeuge(Imp, LAUDARE, 0xE0), IsEmpty());      // Tempus 4
+    EXPECT_THAT(Erzeuge(Imp, LAUDARE, 0xC0), IsEmpty());      // Tempus 0
     EXPECT_THAT(Erzeuge(Imp, LAUDARE, 0x08), Not(IsEmpty())); // Modus is not read
     EXPECT_THAT(Erzeuge(&TFormenmanager::GeneriereImperativ2, LAUDARE, 7), IsEmpty());
     // The sub-generators read only the person; an empty stem keeps the slots.
-    EXPECT_THAT(Texte(Erzeuge(&TFormenmanager::GeneriereImperativ1, OHNE_STAEMME, 0x1D2)),
-                ElementsAre(""));
+    EXPECT_THAT(Texte(Erzeuge(&TFormenmanager::GeneriereImperativ1, OHNE_STAEMME, 0x1D2)), ElementsAre(""));
 }

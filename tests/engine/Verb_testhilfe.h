@@ -72,10 +72,10 @@ inline std::vector<Ergebnis> Erzeuge(Generator G, const Verb& V, std::int32_t Ma
 }
 
 // One field of every result, in order.
-template <auto Feld>
-auto Spalte(const std::vector<Ergebnis>& R) {
+template <auto Feld> auto Spalte(const std::vector<Ergebnis>& R) {
     std::vector<std::remove_cvref_t<decltype(Ergebnis{}.*Feld)>> T;
-    for (const auto& E : R) T.push_back(E.*Feld);
+    for (const auto& E : R)
+        T.push_back(E.*Feld);
     return T;
 }
 inline auto Texte(const std::vector<Ergebnis>& R) { return Spalte<&Ergebnis::Form>(R); }
@@ -86,8 +86,8 @@ inline auto Varianten(const std::vector<Ergebnis>& R) { return Spalte<&Ergebnis:
 // The six finite labels: person word + " " + tense word + " " + voice + mood suffix.
 inline std::vector<std::string> Personenlabels(const std::string& Rest) {
     std::vector<std::string> T;
-    for (const char* P : {"1. Prs. Sg. ", "2. Prs. Sg. ", "3. Prs. Sg. ", "1. Prs. Pl. ",
-                          "2. Prs. Pl. ", "3. Prs. Pl. "})
+    for (const char* P :
+         {"1. Prs. Sg. ", "2. Prs. Sg. ", "3. Prs. Sg. ", "1. Prs. Pl. ", "2. Prs. Pl. ", "3. Prs. Pl. "})
         T.push_back(P + Rest);
     return T;
 }
@@ -95,7 +95,8 @@ inline std::vector<std::string> Personenlabels(const std::string& Rest) {
 // Base + 1 .. base + 6.
 inline std::vector<std::int32_t> Personen(std::int32_t Basis) {
     std::vector<std::int32_t> T;
-    for (std::int32_t i = 1; i <= 6; ++i) T.push_back(Basis + i);
+    for (std::int32_t i = 1; i <= 6; ++i)
+        T.push_back(Basis + i);
     return T;
 }
 

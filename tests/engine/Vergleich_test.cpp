@@ -31,7 +31,8 @@ std::vector<std::string> Zeilen(const std::string& Datei) {
     std::ifstream Ein(Datei, std::ios::binary);
     EXPECT_TRUE(Ein) << "cannot read " << Datei;
     std::vector<std::string> L;
-    for (std::string Z; std::getline(Ein, Z);) L.push_back(Z);
+    for (std::string Z; std::getline(Ein, Z);)
+        L.push_back(Z);
     return L;
 }
 
@@ -45,8 +46,8 @@ void Ausgeben(const TFormenmanager& M, const std::string& Eingabe, std::ostream&
         const std::string Stichwort =
             It == M.VokabelIDs.end() ? "?" : M.Vokabeln[static_cast<std::size_t>(It - M.VokabelIDs.begin())]->Vokabel;
         std::snprintf(Hex, sizeof Hex, "%X", static_cast<unsigned>(F->FormID));
-        Aus << Eingabe << '\t' << F->VokabelID << '\t' << Stichwort << '\t' << Hex << '\t' << F->Bezeichnung
-            << '\t' << F->Form << '\t' << F->Variante << '\n';
+        Aus << Eingabe << '\t' << F->VokabelID << '\t' << Stichwort << '\t' << Hex << '\t' << F->Bezeichnung << '\t'
+            << F->Form << '\t' << F->Variante << '\n';
     }
 }
 
@@ -75,7 +76,8 @@ TEST(Vergleich, EveryFormOfTheListGivesTheStoredResults) {
     const std::vector<std::string> Erwartet = Zeilen(ERWARTET);
     std::vector<std::string> Neu;
     std::istringstream Lesen(Ist.str());
-    for (std::string Z; std::getline(Lesen, Z);) Neu.push_back(Z);
+    for (std::string Z; std::getline(Lesen, Z);)
+        Neu.push_back(Z);
     std::size_t Abweichungen = 0;
     for (std::size_t i = 0; i < std::max(Erwartet.size(), Neu.size()); ++i) {
         const std::string* E = i < Erwartet.size() ? &Erwartet[i] : nullptr;

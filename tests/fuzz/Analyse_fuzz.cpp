@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     // Every result belongs to a cached entry.
     for (const auto& F : M.Formen) {
         bool ImCache = false;
-        for (const auto& V : M.Vokabeln) ImCache = ImCache || V->ID == F->VokabelID;
+        for (const auto& V : M.Vokabeln)
+            ImCache = ImCache || V->ID == F->VokabelID;
         if (!ImCache) __builtin_trap();
     }
     return 0;

@@ -53,7 +53,8 @@ protected:
     // The column-0 values of the rows from the current one to the end.
     static std::vector<std::int32_t> Rest(TAdsTable& T) {
         std::vector<std::int32_t> Ids;
-        for (; !T.Eof(); T.Next()) Ids.push_back(T.FieldAsInteger(0));
+        for (; !T.Eof(); T.Next())
+            Ids.push_back(T.FieldAsInteger(0));
         return Ids;
     }
     static std::vector<std::int32_t> Bereich(TAdsTable& T, const std::string& Index, const std::string& Schluessel) {
@@ -191,7 +192,8 @@ TEST_F(AdsTabelle, ColumnsReadAsIntegerOrTrimmedText) {
 
     Stamm.SetIndexName("");
     Stamm.First();
-    for (int i = 0; i < 5; ++i) Stamm.Next();
+    for (int i = 0; i < 5; ++i)
+        Stamm.Next();
     EXPECT_EQ(Stamm.FieldAsInteger(0), 0); // NULL
     EXPECT_EQ(Stamm.FieldAsString(0), "");
     EXPECT_EQ(Stamm.FieldAsString(1), "");
@@ -205,11 +207,12 @@ TEST_F(AdsTabelle, ColumnsReadAsIntegerOrTrimmedText) {
 TEST_F(AdsTabelle, IntegersFromTextAndOtherNumbers) {
     sqlite3* Db = nullptr;
     ASSERT_EQ(sqlite3_open((O.Pfad + "werte.adt").c_str(), &Db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(Db,
-                           "CREATE TABLE daten (a); INSERT INTO daten VALUES ('12'), (' -7 '), ('   '), (3.9), (-2147483648),"
-                           " ('abc'), (1e300), (5000000000), (2147483648)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(Db,
+                     "CREATE TABLE daten (a); INSERT INTO daten VALUES ('12'), (' -7 '), ('   '), (3.9), (-2147483648),"
+                     " ('abc'), (1e300), (5000000000), (2147483648)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(Db);
     TAdsTable T("tblWerte", &Verbindung);
     T.TableName = "werte.adt";
@@ -239,7 +242,8 @@ TEST_F(AdsTabelle, ComponentErrors) {
         {"scope begin too long", [&] { Stamm.SetScopeBegin(Lang); }, "tblStamm: Scope text length exceeded 4082"},
         {"scope end too long", [&] { Stamm.SetScopeEnd(Lang); }, "tblStamm: Scope text length exceeded 4082"},
     };
-    for (const auto& F : Faelle) EXPECT_EQ(Meldung(F.Tun), F.Text) << F.Fall;
+    for (const auto& F : Faelle)
+        EXPECT_EQ(Meldung(F.Tun), F.Text) << F.Fall;
 
     Stamm.SetIndexName("stamm");
     Stamm.SetScopeBegin(std::string(4082, 'a')); // the longest allowed key
@@ -283,7 +287,8 @@ TEST_F(AdsTabelle, MissingFolderAndFileNameTheirPath) {
 
     TAdsTable Fehlt("tblMerkhilfe", &Verbindung);
     Fehlt.TableName = "merkhilfe.adt";
-    EXPECT_THAT(Meldung([&] { Fehlt.Open(); }), AllOf(StartsWith("tblMerkhilfe: "), HasSubstr(O.Pfad + "merkhilfe.adt")));
+    EXPECT_THAT(Meldung([&] { Fehlt.Open(); }),
+                AllOf(StartsWith("tblMerkhilfe: "), HasSubstr(O.Pfad + "merkhilfe.adt")));
     EXPECT_FALSE(Fehlt.Active());
 }
 
@@ -310,17 +315,23 @@ TEST_F(AdsTabelle, FilesThatAreNotTablesOfTheProgramRaise) {
              std::copy(Kopf, Kopf + sizeof Kopf, B.begin());
              Schreibe(D, B);
          }},
-        {"truncated SQLite file", [&](const std::string& D) {
-             Schreibe(D, std::vector<unsigned char>(Sqlite.begin(), Sqlite.begin() + 600)); }},
+        {"truncated SQLite file",
+         [&](const std::string& D) { Schreibe(D, std::vector<unsigned char>(Sqlite.begin(), Sqlite.begin() + 600)); }},
         {"no table daten", [](const std::string& D) { Erzeuge(D, "CREATE TABLE andere (a INTEGER)", {}); }},
         {"a view named daten",
          [](const std::string& D) { Erzeuge(D, "CREATE TABLE t (a); CREATE VIEW daten AS SELECT * FROM t", {}); }},
         {"index on an expression",
-         [](const std::string& D) { Erzeuge(D, "CREATE TABLE daten (a TEXT); CREATE INDEX x ON daten (a || 'b')", {}); }},
+         [](const std::string& D) {
+             Erzeuge(D, "CREATE TABLE daten (a TEXT); CREATE INDEX x ON daten (a || 'b')", {});
+         }},
         {"partial index",
-         [](const std::string& D) { Erzeuge(D, "CREATE TABLE daten (a TEXT); CREATE INDEX x ON daten (a) WHERE a > 1", {}); }},
+         [](const std::string& D) {
+             Erzeuge(D, "CREATE TABLE daten (a TEXT); CREATE INDEX x ON daten (a) WHERE a > 1", {});
+         }},
         {"sealed file too short",
-         [](const std::string& D) { Schreibe(D, std::vector<unsigned char>{'D', 'O', 'R', 'V', 'T', 'A', 'B', '1'}); }},
+         [](const std::string& D) {
+             Schreibe(D, std::vector<unsigned char>{'D', 'O', 'R', 'V', 'T', 'A', 'B', '1'});
+         }},
     };
     for (const auto& F : Faelle) {
         const std::string Datei = O.Pfad + "kaputt.adt";
@@ -330,7 +341,8 @@ TEST_F(AdsTabelle, FilesThatAreNotTablesOfTheProgramRaise) {
         const std::string Text = Meldung([&] {
             T.Open();
             T.AdsEnableEncryption(PASSWORT);
-            for (T.First(); !T.Eof(); T.Next()) T.FieldAsString(0);
+            for (T.First(); !T.Eof(); T.Next())
+                T.FieldAsString(0);
         });
         EXPECT_THAT(Text, AllOf(StartsWith("tblKaputt: "), HasSubstr("kaputt.adt"))) << F.Fall;
     }
@@ -342,7 +354,8 @@ TEST_F(AdsTabelle, TableShapesTheBuilderNeverWritesAreRefusedAtOpening) {
         const char* Schema;
         const char* Grund;
     } Faelle[] = {
-        {"descending index", "CREATE TABLE daten (a TEXT); CREATE INDEX x ON daten (a DESC)", "index \"x\" is descending"},
+        {"descending index", "CREATE TABLE daten (a TEXT); CREATE INDEX x ON daten (a DESC)",
+         "index \"x\" is descending"},
         {"RTRIM collation", "CREATE TABLE daten (a TEXT); CREATE INDEX x ON daten (a COLLATE RTRIM)",
          "index \"x\" has the collation RTRIM"},
         {"REAL column", "CREATE TABLE daten (a INTEGER, b REAL)", "column \"b\" is of the type REAL"},
@@ -426,7 +439,8 @@ TEST_F(VerschluesselteTabelle, DamagedFilesRaiseAClearError) {
     const std::vector<unsigned char> Gut = Lies(O.Pfad + "vokabel.adt");
     auto MitU64 = [&](std::size_t Stelle, std::uint64_t Wert) {
         std::vector<unsigned char> B = Gut;
-        for (int i = 0; i < 8; ++i) B[Stelle + i] = static_cast<unsigned char>(Wert >> (8 * i));
+        for (int i = 0; i < 8; ++i)
+            B[Stelle + i] = static_cast<unsigned char>(Wert >> (8 * i));
         return B;
     };
     auto Gekippt = [&](std::size_t Stelle) {
@@ -449,7 +463,8 @@ TEST_F(VerschluesselteTabelle, DamagedFilesRaiseAClearError) {
         {"zero opslimit", MitU64(24, 0), "opslimit"},
         {"absurd memlimit", MitU64(32, std::uint64_t{1} << 40), "memlimit"},
         {"tiny memlimit", MitU64(32, 16), "memlimit"},
-        {"memlimit lowered but in range", MitU64(32, 4u * 1024 * 1024), "wrong password, or the encrypted table is damaged"},
+        {"memlimit lowered but in range", MitU64(32, 4u * 1024 * 1024),
+         "wrong password, or the encrypted table is damaged"},
     };
     for (const auto& F : Faelle) {
         Schreibe(O.Pfad + "vokabel.adt", F.Datei);

@@ -27,7 +27,8 @@ protected:
         T.SetScopeEnd(Schluessel);
         T.SetScoped(true);
         std::vector<std::int32_t> Werte;
-        for (T.First(); !T.Eof(); T.Next()) Werte.push_back(T.FieldAsInteger(1));
+        for (T.First(); !T.Eof(); T.Next())
+            Werte.push_back(T.FieldAsInteger(1));
         T.SetScoped(false);
         return Werte;
     }
@@ -40,7 +41,9 @@ protected:
 TEST_F(Tabellenlesen, SeeksAndRestrictionsOnATwoFieldIndexFollowBothFields) {
     // Stored against the order of the second field.
     Oeffne("CREATE TABLE daten (a INTEGER, b INTEGER); CREATE INDEX ab ON daten (a, b)",
-           {{std::int64_t{1}, std::int64_t{30}}, {std::int64_t{1}, std::int64_t{10}}, {std::int64_t{2}, std::int64_t{5}},
+           {{std::int64_t{1}, std::int64_t{30}},
+            {std::int64_t{1}, std::int64_t{10}},
+            {std::int64_t{2}, std::int64_t{5}},
             {std::int64_t{1}, std::int64_t{20}}});
     for (int Runde = 0; Runde < 2; ++Runde) { // the second round reads what the first one kept
         EXPECT_EQ(Bereich("ab", "1"), (std::vector<std::int32_t>{10, 20, 30})) << Runde;
@@ -78,8 +81,8 @@ TEST_F(Tabellenlesen, ATableTooSmallToKeepEveryReadingStillWalksItsRestriction) 
     T.Next();
     EXPECT_TRUE(T.Eof());
     for (const char* Schluessel : {"A", "a", "b"}) {
-        EXPECT_EQ(Bereich("k", Schluessel), (std::string(Schluessel) == "b" ? std::vector<std::int32_t>{}
-                                                                          : std::vector<std::int32_t>{1, 2}))
+        EXPECT_EQ(Bereich("k", Schluessel),
+                  (std::string(Schluessel) == "b" ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{1, 2}))
             << Schluessel;
     }
 }

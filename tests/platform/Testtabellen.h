@@ -38,15 +38,19 @@ inline void Erzeuge(const std::string& Datei, const std::string& Schema, const s
     Pruefe(sqlite3_exec(Db, ("BEGIN;" + Schema + ";").c_str(), nullptr, nullptr, nullptr), Db);
     for (const TZeile& Z : Zeilen) {
         std::string Sql = "INSERT INTO daten VALUES (";
-        for (std::size_t i = 0; i < Z.size(); ++i) Sql += i ? ",?" : "?";
+        for (std::size_t i = 0; i < Z.size(); ++i)
+            Sql += i ? ",?" : "?";
         Sql += ")";
         sqlite3_stmt* S = nullptr;
         Pruefe(sqlite3_prepare_v2(Db, Sql.c_str(), -1, &S, nullptr), Db);
         for (std::size_t i = 0; i < Z.size(); ++i) {
             const int n = static_cast<int>(i) + 1;
-            if (const auto* G = std::get_if<std::int64_t>(&Z[i])) sqlite3_bind_int64(S, n, *G);
-            else if (const auto* T = std::get_if<std::string>(&Z[i])) sqlite3_bind_text(S, n, T->c_str(), -1, SQLITE_TRANSIENT);
-            else sqlite3_bind_null(S, n);
+            if (const auto* G = std::get_if<std::int64_t>(&Z[i]))
+                sqlite3_bind_int64(S, n, *G);
+            else if (const auto* T = std::get_if<std::string>(&Z[i]))
+                sqlite3_bind_text(S, n, T->c_str(), -1, SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_null(S, n);
         }
         Pruefe(sqlite3_step(S), Db);
         sqlite3_finalize(S);

@@ -40,21 +40,29 @@ protected:
                               },
                               PASSWORT);
         Erzeuge(Datei("bedeutung.adt"), BEDEUTUNG_SCHEMA,
-                {{I{10}, S("lieben")}, {I{11}, S("gern haben")}, {I{12}, S("hochschätzen")}, {I{13}, S("x")},
-                 {I{14}, S("mögen")}, {I{15}, S("  ")}, {I{16}, S("verehren")}, {I{17}, S("schätzen")},
-                 {I{20}, S("Rose")}, {I{21}, S("Blüte")}, {I{22}, S("Kranz")}});
+                {{I{10}, S("lieben")},
+                 {I{11}, S("gern haben")},
+                 {I{12}, S("hochschätzen")},
+                 {I{13}, S("x")},
+                 {I{14}, S("mögen")},
+                 {I{15}, S("  ")},
+                 {I{16}, S("verehren")},
+                 {I{17}, S("schätzen")},
+                 {I{20}, S("Rose")},
+                 {I{21}, S("Blüte")},
+                 {I{22}, S("Kranz")}});
         Erzeuge(Datei("vok_bed.adt"), VOKBED_SCHEMA,
                 {
                     {I{1}, I{10}, I{1}, I{1}, S("")},
                     {I{1}, I{11}, I{1}, I{2}, S("jdn.")},
-                    {I{1}, I{11}, I{1}, I{2}, S("JDN.")},  // differs only in case: dropped
-                    {I{1}, I{12}, I{3}, I{3}, S("")},      // group 3 without group 2: group 1
-                    {I{1}, I{13}, I{2}, I{0}, S("x;y")},   // a note with ";": dropped
-                    {I{1}, I{14}, I{0}, I{0}, S("")},      // order 0 and group 0: order 1, group 1
-                    {I{1}, I{99}, I{1}, I{5}, S("")},      // no such meaning
-                    {I{1}, I{15}, I{1}, I{6}, S("")},      // empty meaning
+                    {I{1}, I{11}, I{1}, I{2}, S("JDN.")}, // differs only in case: dropped
+                    {I{1}, I{12}, I{3}, I{3}, S("")},     // group 3 without group 2: group 1
+                    {I{1}, I{13}, I{2}, I{0}, S("x;y")},  // a note with ";": dropped
+                    {I{1}, I{14}, I{0}, I{0}, S("")},     // order 0 and group 0: order 1, group 1
+                    {I{1}, I{99}, I{1}, I{5}, S("")},     // no such meaning
+                    {I{1}, I{15}, I{1}, I{6}, S("")},     // empty meaning
                     {I{1}, I{17}, I{2}, I{200}, S("")},
-                    {I{1}, I{16}, I{1}, I{1000}, S("")},   // four digits sort by their text
+                    {I{1}, I{16}, I{1}, I{1000}, S("")}, // four digits sort by their text
                     {I{2}, I{22}, I{3}, I{3}, S("")},
                     {I{2}, I{20}, I{1}, I{1}, S("")},
                     {I{2}, I{21}, I{2}, I{2}, S("poetisch")},
@@ -62,10 +70,13 @@ protected:
         Erzeuge(Datei("vok_vok.adt"), VOKVOK_SCHEMA,
                 {{I{1}, I{5}}, {I{5}, I{1}}, {I{1}, I{99}}, {I{1}, I{7}}, {I{2}, I{1}}, {I{6}, I{6}}});
         Erzeuge(Datei("merkhilfe.adt"), MERKHILFE_SCHEMA,
-                {{I{1}, S("Amateur"), I{1}}, {I{1}, S("amateur"), I{2}}, {I{1}, S("Amateur"), I{1}},
-                 {I{1}, S("  "), I{3}}, {I{1}, S("amour"), I{3}}, {I{2}, S("Rosette"), I{1}}});
-        Erzeuge(Datei("sonderform.adt"), SONDERFORM_SCHEMA,
-                {{I{6}, I{100}, S("ipse")}, {I{6}, I{200}, S("ipsa")}});
+                {{I{1}, S("Amateur"), I{1}},
+                 {I{1}, S("amateur"), I{2}},
+                 {I{1}, S("Amateur"), I{1}},
+                 {I{1}, S("  "), I{3}},
+                 {I{1}, S("amour"), I{3}},
+                 {I{2}, S("Rosette"), I{1}}});
+        Erzeuge(Datei("sonderform.adt"), SONDERFORM_SCHEMA, {{I{6}, I{100}, S("ipse")}, {I{6}, I{200}, S("ipsa")}});
         Erzeuge(Datei("stamm.adt"), STAMM_SCHEMA, {{I{1}, S("am")}, {I{5}, S("am")}, {I{2}, S("ros")}});
         DM = std::make_unique<TDatenmanager>(O.Pfad, PASSWORT);
         DM->DataModuleCreate();
@@ -74,7 +85,7 @@ protected:
     std::string Datei(const std::string& Name) const { return O.Pfad + "Data/" + Name; }
 
     std::vector<TAdsTable*> Tabellen() const {
-        return {&DM->tblVokabel, &DM->tblBedeutung, &DM->tblVokBed, &DM->tblVokVok,
+        return {&DM->tblVokabel,   &DM->tblBedeutung,  &DM->tblVokBed, &DM->tblVokVok,
                 &DM->tblMerkhilfe, &DM->tblSonderform, &DM->tblStamm};
     }
     static void Scope(TAdsTable& T, const std::string& Index, const std::string& Schluessel) {
@@ -93,17 +104,20 @@ using TBedeutungen = std::vector<std::tuple<std::string, std::string, std::int32
 
 TBedeutungen Inhalt(const TVokabel& V) {
     TBedeutungen R;
-    for (const auto& B : V.Bedeutungen) R.emplace_back(B->Text, B->Zusatz, B->Gruppe, B->Position);
+    for (const auto& B : V.Bedeutungen)
+        R.emplace_back(B->Text, B->Zusatz, B->Gruppe, B->Position);
     return R;
 }
 
 std::vector<std::string> Verweise(const TVokabel& V) { return {V.Verweise.begin(), V.Verweise.end()}; }
 
 TEST_F(Daten, CreateOpensTheSevenTablesAndDestroyClosesThem) {
-    for (TAdsTable* T : Tabellen()) EXPECT_TRUE(T->Active()) << T->Name;
+    for (TAdsTable* T : Tabellen())
+        EXPECT_TRUE(T->Active()) << T->Name;
     EXPECT_EQ(DM->AdsConnection.ConnectPath, O.Pfad + "Data/");
     DM->DataModuleDestroy();
-    for (TAdsTable* T : Tabellen()) EXPECT_FALSE(T->Active()) << T->Name;
+    for (TAdsTable* T : Tabellen())
+        EXPECT_FALSE(T->Active()) << T->Name;
 }
 
 TEST_F(Daten, ReadVokabelTakesTheCurrentRowAndMapsTheLetters) {
@@ -113,9 +127,9 @@ TEST_F(Daten, ReadVokabelTakesTheCurrentRowAndMapsTheLetters) {
         const char* Form3;
         std::int32_t Attribute;
     } Faelle[] = {
-        {1, "amare", "amatum", 1 | 8},         // verb, A class
-        {2, "rosa", "", 2 | 8},                // noun, A class
-        {3, "Sonne", "", 3 | 0x40 | 0x400},     // undetermined, no class, flags kept
+        {1, "amare", "amatum", 1 | 8},      // verb, A class
+        {2, "rosa", "", 2 | 8},             // noun, A class
+        {3, "Sonne", "", 3 | 0x40 | 0x400}, // undetermined, no class, flags kept
         {4, "leer", "", 3 | 0x80},
         {8, "monere", "monitum", 1 | 16 | 0x100}, // verb, E class
     };
@@ -157,8 +171,10 @@ TEST_F(Daten, GetVokabelLoadsEverything) {
                           }));
     EXPECT_EQ(Verweise(*V), (std::vector<std::string>{"amor", "rosa"}));
     std::vector<std::pair<std::string, std::int32_t>> Hilfen;
-    for (const auto& M : V->Merkhilfen) Hilfen.emplace_back(M->Text, M->Sprache);
-    EXPECT_EQ(Hilfen, (std::vector<std::pair<std::string, std::int32_t>>{{"Amateur", 1}, {"amateur", 2}, {"amour", 3}}));
+    for (const auto& M : V->Merkhilfen)
+        Hilfen.emplace_back(M->Text, M->Sprache);
+    EXPECT_EQ(Hilfen,
+              (std::vector<std::pair<std::string, std::int32_t>>{{"Amateur", 1}, {"amateur", 2}, {"amour", 3}}));
     EXPECT_EQ(DM->tblVokabel.IndexName(), "id");
 }
 
@@ -195,7 +211,8 @@ TEST_F(Daten, LoadBedeutungenLeavesTheEngineWalksUntouched) {
     EXPECT_TRUE(DM->tblStamm.Scoped());
     EXPECT_EQ(DM->tblStamm.FieldAsInteger(0), 1);
     EXPECT_EQ(DM->tblSonderform.FieldAsString(2), "ipsa");
-    for (TAdsTable* T : {&DM->tblVokBed, &DM->tblBedeutung}) EXPECT_FALSE(T->Scoped()) << T->Name;
+    for (TAdsTable* T : {&DM->tblVokBed, &DM->tblBedeutung})
+        EXPECT_FALSE(T->Scoped()) << T->Name;
     EXPECT_EQ(DM->tblVokBed.IndexName(), "VOKABEL_ID");
     EXPECT_EQ(DM->tblBedeutung.IndexName(), "id");
 }
@@ -230,15 +247,18 @@ protected:
     }
     std::vector<bool> Offen() const {
         std::vector<bool> R;
-        for (TAdsTable* T : Tabellen()) R.push_back(T->Active());
+        for (TAdsTable* T : Tabellen())
+            R.push_back(T->Active());
         return R;
     }
 };
 
 TEST_F(DatenFehler, MissingDataFolder) {
     std::filesystem::remove_all(O.Pfad + "Data");
-    EXPECT_EQ(Starte(PASSWORT), "Der Datenordner „" + O.Pfad + "Data/“ fehlt.\n"
-                                "The data folder was not found: \"" + O.Pfad + "Data/\"");
+    EXPECT_EQ(Starte(PASSWORT), "Der Datenordner „" + O.Pfad +
+                                    "Data/“ fehlt.\n"
+                                    "The data folder was not found: \"" +
+                                    O.Pfad + "Data/\"");
     EXPECT_EQ(Offen(), std::vector<bool>(7, false));
     EXPECT_THAT([&] { DM->GetVokabel(1); }, ::testing::Throws<EADSDatabaseError>());
 }
@@ -270,7 +290,8 @@ TEST_F(DatenFehler, RefusedOrMissingPassword) {
     // No password at all (the settings could not be read) is said as such.
     EXPECT_EQ(Starte(""), "Für die verschlüsselte Tabelle vokabel.adt ist kein Tabellenpasswort bekannt.");
     EXPECT_EQ(Offen(), (std::vector<bool>{true, false, false, false, false, false, false}));
-    EXPECT_THAT([&] { DM->GetVokabel(1); }, ::testing::ThrowsMessage<EADSDatabaseError>(HasSubstr("no password given")));
+    EXPECT_THAT([&] { DM->GetVokabel(1); },
+                ::testing::ThrowsMessage<EADSDatabaseError>(HasSubstr("no password given")));
 }
 
 } // namespace

@@ -72,17 +72,20 @@ TEST_F(Einstellungen, ErrorsNameTheCauseInGermanAndNeverThePassword) {
         std::string Inhalt;
         std::string Text;
     } Faelle[] = {
-        {W, "In der Einstellungsdatei „" + Datei() + "“ fehlt die Zeile tabellenpasswort=… mit dem Passwort der "
-            "Vokabeltabelle."},
-        {W + "tabellenpasswort=abcdefghijklmnopqrs1\n", "Zeile 2 " + D + "nennt ein tabellenpasswort, das nicht aus "
-            "21 Kleinbuchstaben und Ziffern besteht."}, // 20 characters
+        {W, "In der Einstellungsdatei „" + Datei() +
+                "“ fehlt die Zeile tabellenpasswort=… mit dem Passwort der "
+                "Vokabeltabelle."},
+        {W + "tabellenpasswort=abcdefghijklmnopqrs1\n", "Zeile 2 " + D +
+                                                            "nennt ein tabellenpasswort, das nicht aus "
+                                                            "21 Kleinbuchstaben und Ziffern besteht."}, // 20 characters
         {W + "tabellenpasswort=abcdefghijklmnopqrs123\n", "Zeile 2 " + D + "nennt ein tabellenpasswort"}, // 22
-        {W + "tabellenpasswort=Abcdefghijklmnopqrs12\n", "Zeile 2 " + D + "nennt ein tabellenpasswort"}, // upper case
-        {W + "tabellenpasswort=abcdefghijklmnopqr-12\n", "Zeile 2 " + D + "nennt ein tabellenpasswort"}, // other sign
+        {W + "tabellenpasswort=Abcdefghijklmnopqrs12\n", "Zeile 2 " + D + "nennt ein tabellenpasswort"},  // upper case
+        {W + "tabellenpasswort=abcdefghijklmnopqr-12\n", "Zeile 2 " + D + "nennt ein tabellenpasswort"},  // other sign
         {W + "tabellenpasswort=abcdefghijklmnopqrsä2\n", "Zeile 2 " + D + "nennt ein tabellenpasswort"},
         {"\n# x\nabcdefghijklmnopqrs12\n", "Zeile 3 " + D + "hat nicht die Form schlüssel=wert."},
-        {W + "farbe=rot\n", "Zeile 2 " + D + "nennt eine unbekannte Einstellung (bekannt sind tabellenpasswort "
-            "und webseite)."},
+        {W + "farbe=rot\n", "Zeile 2 " + D +
+                                "nennt eine unbekannte Einstellung (bekannt sind tabellenpasswort "
+                                "und webseite)."},
         {W + W + "tabellenpasswort=" + PASSWORT + "\n", "Zeile 2 " + D + "nennt webseite ein zweites Mal."},
         {"tabellenpasswort=" + PASSWORT + "\ntabellenpasswort=" + PASSWORT + "\n",
          "Zeile 2 " + D + "nennt tabellenpasswort ein zweites Mal."},
@@ -98,8 +101,9 @@ TEST_F(Einstellungen, ErrorsNameTheCauseInGermanAndNeverThePassword) {
     ::unlink(Datei().c_str());
     EXPECT_EQ(Fehler(), "Die Einstellungsdatei „" + Datei() + "“ fehlt.");
     ASSERT_EQ(::mkdir(Datei().c_str(), 0700), 0);
-    EXPECT_EQ(Fehler(), "Die Einstellungsdatei „" + Datei() + "“ lässt sich nicht lesen: ein Ordner steht an "
-                        "ihrer Stelle.");
+    EXPECT_EQ(Fehler(), "Die Einstellungsdatei „" + Datei() +
+                            "“ lässt sich nicht lesen: ein Ordner steht an "
+                            "ihrer Stelle.");
 }
 
 TEST_F(Einstellungen, WritingRefusesAnInvalidPasswordAndALinkInTheFilesPlace) {

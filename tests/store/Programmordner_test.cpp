@@ -12,8 +12,8 @@
 TEST(Programmordner, DerGeoeffneteOrdnerIstDasDatenmodulBisErGeht) {
     std::vector<std::string> Reihenfolge;
     {
-        TOffenerProgrammordner Programm = OeffneProgrammordner(
-            DORVALIN_TESTVOKABULAR, {}, [&](const TEinstellungen& E) {
+        TOffenerProgrammordner Programm =
+            OeffneProgrammordner(DORVALIN_TESTVOKABULAR, {}, [&](const TEinstellungen& E) {
                 Reihenfolge.push_back("Einstellungen");
                 EXPECT_EQ(Datenmanager, nullptr); // before the data module
                 EXPECT_FALSE(E.Tabellenpasswort.empty());

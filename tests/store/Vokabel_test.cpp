@@ -49,8 +49,8 @@ TEST(Vokabel, NewEntryIsUndetermined) {
 
 TEST(Vokabel, SettersNormaliseCodesAndKeepTheOtherBits) {
     const std::int32_t Flags = ATTR_DEPONENS | ATTR_OHNEPASSIV | (1 << 20);
-    const std::vector<std::pair<std::int32_t, std::int32_t>> Wortarten = {
-        {1, 1}, {2, 2}, {4, 4}, {5, 5}, {6, 6}, {0, 3}, {3, 3}, {7, 3}, {-1, 3}, {9, 3}};
+    const std::vector<std::pair<std::int32_t, std::int32_t>> Wortarten = {{1, 1}, {2, 2}, {4, 4}, {5, 5},  {6, 6},
+                                                                          {0, 3}, {3, 3}, {7, 3}, {-1, 3}, {9, 3}};
     for (auto [Code, Erwartet] : Wortarten) {
         TVokabel V;
         V.Attribute = Flags | KD_U | 7;
@@ -91,7 +91,8 @@ using TBedeutungen = std::vector<std::tuple<std::string, std::string, std::int32
 
 TBedeutungen Inhalt(const TVokabel& V) {
     TBedeutungen R;
-    for (const auto& B : V.Bedeutungen) R.emplace_back(B->Text, B->Zusatz, B->Gruppe, B->Position);
+    for (const auto& B : V.Bedeutungen)
+        R.emplace_back(B->Text, B->Zusatz, B->Gruppe, B->Position);
     return R;
 }
 
@@ -116,9 +117,11 @@ TEST(Vokabel, AddBedeutungTrimsDropsEmptyAndResetsTooHighGroups) {
     };
     for (const auto& F : Faelle) {
         TVokabel W;
-        for (std::int32_t G : F.Gruppen) W.AddBedeutung("Text", "", G, 1);
+        for (std::int32_t G : F.Gruppen)
+            W.AddBedeutung("Text", "", G, 1);
         std::vector<std::int32_t> Gruppen;
-        for (const auto& B : W.Bedeutungen) Gruppen.push_back(B->Gruppe);
+        for (const auto& B : W.Bedeutungen)
+            Gruppen.push_back(B->Gruppe);
         EXPECT_EQ(Gruppen, F.Erwartet) << ::testing::PrintToString(F.Gruppen);
     }
 
@@ -134,8 +137,8 @@ TEST(Vokabel, SortBedeutungenByGroupThenPositionStable) {
     V.AddBedeutung("b2", "zweite", 1, 1);
     V.AddBedeutung("d", "", 2, 0);
     V.SortBedeutungen();
-    const TBedeutungen Erwartet{{"b", "erste", 1, 1}, {"b2", "zweite", 1, 1}, {"a", "", 1, 2}, {"d", "", 2, 0},
-                                {"c", "", 2, 1}};
+    const TBedeutungen Erwartet{
+        {"b", "erste", 1, 1}, {"b2", "zweite", 1, 1}, {"a", "", 1, 2}, {"d", "", 2, 0}, {"c", "", 2, 1}};
     EXPECT_EQ(Inhalt(V), Erwartet);
     V.SortBedeutungen();
     EXPECT_EQ(Inhalt(V), Erwartet);
@@ -151,7 +154,8 @@ TEST(Vokabel, AddMerkhilfeDropsEmptyAndExactRepeats) {
     V.AddMerkhilfe("amiable", 9);
     V.AddMerkhilfe("amigo", -2);
     std::vector<std::pair<std::string, std::int32_t>> Hilfen;
-    for (const auto& M : V.Merkhilfen) Hilfen.emplace_back(M->Text, M->Sprache);
+    for (const auto& M : V.Merkhilfen)
+        Hilfen.emplace_back(M->Text, M->Sprache);
     EXPECT_EQ(Hilfen, (std::vector<std::pair<std::string, std::int32_t>>{
                           {"Amateur", 1}, {"amateur", 1}, {"Amateur", 3}, {"amiable", 0}, {"amigo", 0}}));
     EXPECT_TRUE(V.HasMerkhilfe("Amateur", 3));
@@ -165,7 +169,8 @@ TEST(Vokabel, AddMerkhilfeDropsEmptyAndExactRepeats) {
 
 TEST(Vokabel, AddVerweisKeepsOneHeadwordPerLetterCase) {
     TVokabel V;
-    for (const char* H : {"rosa", " amor ", "Amor", "", "  ", "AMOR", "beatus"}) V.AddVerweis(H);
+    for (const char* H : {"rosa", " amor ", "Amor", "", "  ", "AMOR", "beatus"})
+        V.AddVerweis(H);
     EXPECT_EQ(std::vector<std::string>(V.Verweise.begin(), V.Verweise.end()),
               (std::vector<std::string>{"amor", "beatus", "rosa"}));
 }
@@ -195,8 +200,9 @@ TEST(Vokabel, WortartAndClassTexts) {
     };
     for (const auto& K : Klassen) {
         const std::vector<std::pair<std::int32_t, const char*>> Spalten = {
-            {WA_VERB, K.Verb}, {WA_SUBSTANTIV, K.Substantiv}, {WA_ADJEKTIV, K.Adjektiv},
-            {WA_ADVERB, ""}, {WA_PRONOMEN, ""}, {WA_UNBESTIMMT, ""}};
+            {WA_VERB, K.Verb},         {WA_SUBSTANTIV, K.Substantiv},
+            {WA_ADJEKTIV, K.Adjektiv}, {WA_ADVERB, ""},
+            {WA_PRONOMEN, ""},         {WA_UNBESTIMMT, ""}};
         for (auto [Wortart, Text] : Spalten) {
             EXPECT_EQ(Baue({Wortart, K.KonjDekl, 0, "", "", ""})->GetKonjDeklText(), Text)
                 << Wortart << "/" << K.KonjDekl;
@@ -232,7 +238,8 @@ TEST(Vokabel, FormenText) {
         {{WA_PRONOMEN, 0, 0, "", "M", ""}, "kein Genus"},
         {{WA_UNBESTIMMT, 0, 0, "a", "b", "c"}, ""},
     };
-    for (const auto& F : Faelle) EXPECT_EQ(Baue(F.E)->GetFormenText(), F.Text) << Beschreibe(F.E);
+    for (const auto& F : Faelle)
+        EXPECT_EQ(Baue(F.E)->GetFormenText(), F.Text) << Beschreibe(F.E);
 }
 
 TEST(Vokabel, Stems) {
@@ -297,7 +304,8 @@ TEST(Vokabel, Stems) {
         {{WA_ADJEKTIV, KD_KONSONANTISCH, 0, "vetus", "veteris", "vetus"}, N, ""},
         {{WA_VERB, KD_A, 0, "amo", "amavi", "amatum"}, N, ""},
     };
-    for (const auto& F : Faelle) EXPECT_EQ((Baue(F.E).get()->*F.Welcher)(), F.Erwartet) << Beschreibe(F.E);
+    for (const auto& F : Faelle)
+        EXPECT_EQ((Baue(F.E).get()->*F.Welcher)(), F.Erwartet) << Beschreibe(F.E);
 }
 
 TEST(Text, Helpers) {
@@ -315,13 +323,10 @@ TEST(Text, TeileBehaeltLeereStueckeUndDenRest) {
         const char* Text;
         std::vector<std::string_view> Stuecke;
     } Faelle[] = {
-        {"", {""}},
-        {"amo", {"amo"}},
-        {";", {"", ""}},
-        {"001;17;;1", {"001", "17", "", "1"}},
-        {"a;b;", {"a", "b", ""}},
+        {"", {""}}, {"amo", {"amo"}}, {";", {"", ""}}, {"001;17;;1", {"001", "17", "", "1"}}, {"a;b;", {"a", "b", ""}},
     };
-    for (const auto& F : Faelle) EXPECT_EQ(Text::Teile(F.Text, ';'), F.Stuecke) << F.Text;
+    for (const auto& F : Faelle)
+        EXPECT_EQ(Text::Teile(F.Text, ';'), F.Stuecke) << F.Text;
 
     // A fixed array takes the first pieces; the count is that of all of them.
     std::array<std::string_view, 2> Zwei;

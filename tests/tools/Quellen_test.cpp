@@ -29,7 +29,8 @@ std::unique_ptr<TLauf> Lies(const std::string& Vokabular, const std::string& Son
 
 std::string Meldungen(const TFehlerliste& F) {
     std::string S;
-    for (const TFehler& E : F.Fehler()) S += E.Meldung() + "\n";
+    for (const TFehler& E : F.Fehler())
+        S += E.Meldung() + "\n";
     return S;
 }
 
@@ -146,7 +147,8 @@ TEST(Vokabelquellen, BeschreibungenAlsFormID) {
         {"Gen Sg Gerund", 0x5000},
         {"Dat Sg m Gerundiv", 0x26C00},
         {"Nom Sg m Part Perf Pass", 0x22620},
-        {"1Pl Plqpf Konj Pass", FormID::PersonNumerus(4) | FormID::PLUSQUAMPERFEKT | FormID::KONJUNKTIV | FormID::PASSIV},
+        {"1Pl Plqpf Konj Pass",
+         FormID::PersonNumerus(4) | FormID::PLUSQUAMPERFEKT | FormID::KONJUNKTIV | FormID::PASSIV},
         {"3Sg Fut2 Ind Akt", FormID::PersonNumerus(3) | FormID::FUTUR2 | FormID::INDIKATIV | FormID::AKTIV},
         {"Dat Pl f Superl", FormID::DAT_PL | FormID::FEMININUM | FormID::SUPERLATIV},
         {"Akk Sg", FormID::AKK_SG},
@@ -172,7 +174,8 @@ TEST(Vokabelquellen, EineStammfunktionErsetztDieStammzeilen) {
                         });
     ASSERT_TRUE(L->F.Leer()) << Meldungen(L->F);
     std::vector<std::string> Staemme;
-    for (const TStammZeile& S : L->T.Stamm) Staemme.push_back(S.Stamm);
+    for (const TStammZeile& S : L->T.Stamm)
+        Staemme.push_back(S.Stamm);
     EXPECT_EQ(Staemme, (std::vector<std::string>{"lauda", "laudav", "laudatu"}));
 }
 
@@ -190,10 +193,12 @@ TEST(Vokabelquellen, FehlerhafteQuellenMitDateiUndZeile) {
     const std::vector<TFehlerfall> FAELLE = {
         {"unknown word-class letter", "vokabel: a\nart: q -\n", "", "v.txt:2: unknown word-class letter \"q\""},
         {"unknown class letter", "vokabel: a\nart: v z\n", "", "v.txt:2: unknown class letter \"z\""},
-        {"art with one letter", "vokabel: a\nart: v\n", "", "v.txt:2: \"art:\" needs a word-class letter and a class letter"},
+        {"art with one letter", "vokabel: a\nart: v\n", "",
+         "v.txt:2: \"art:\" needs a word-class letter and a class letter"},
         {"no art line", "vokabel: a\n1: x\n", "", "v.txt:1: the entry \"a\" has no \"art:\" line"},
         {"second art line", "vokabel: a\nart: x -\nart: x -\n", "", "v.txt:3: a second \"art:\" line"},
-        {"second formen line", "vokabel: a\nart: x -\nformen: b\nformen: c\n", "", "v.txt:4: a second \"formen:\" line"},
+        {"second formen line", "vokabel: a\nart: x -\nformen: b\nformen: c\n", "",
+         "v.txt:4: a second \"formen:\" line"},
         {"bad flag", "vokabel: a\nart: v a\nmerkmale: deponens passiv\n", "", "v.txt:3: unknown flag \"passiv\""},
         {"duplicate entry", std::string(ROSA) + ROSA, "",
          "v.txt:5: duplicate entry \"rosa\": same headword, word class and forms as v.txt:1"},
@@ -204,11 +209,13 @@ TEST(Vokabelquellen, FehlerhafteQuellenMitDateiUndZeile) {
          "v.txt:7: the headword \"a\" names 2 entries"},
         {"bad letter in link", "vokabel: a\nart: x -\nsiehe: a [q]\n", "", "v.txt:3: unknown word-class letter \"q\""},
         {"semicolon in note", "vokabel: a\nart: x -\n1: und | a;b\n", "", "v.txt:3: the note \"a;b\" contains \";\""},
-        {"semicolon in meaning", "vokabel: a\nart: x -\n1: und;oder\n", "", "v.txt:3: the meaning \"und;oder\" contains \";\""},
+        {"semicolon in meaning", "vokabel: a\nart: x -\n1: und;oder\n", "",
+         "v.txt:3: the meaning \"und;oder\" contains \";\""},
         {"semicolon in aid", "vokabel: a\nart: x -\nde: x;y\n", "", "v.txt:3: the aid \"x;y\" contains \";\""},
         {"semicolon in headword", "vokabel: a;b\nart: x -\n", "", "v.txt:1: the headword \"a;b\" contains \";\""},
         {"less-than in meaning", "vokabel: a\nart: x -\n1: a<b\n", "", "v.txt:3: the meaning \"a<b\" contains \"<\""},
-        {"greater-than in note", "vokabel: a\nart: x -\n1: und | a>b\n", "", "v.txt:3: the note \"a>b\" contains \">\""},
+        {"greater-than in note", "vokabel: a\nart: x -\n1: und | a>b\n", "",
+         "v.txt:3: the note \"a>b\" contains \">\""},
         {"ampersand in aid", "vokabel: a\nart: x -\nen: a&b\n", "", "v.txt:3: the aid \"a&b\" contains \"&\""},
         {"markup in headword", "vokabel: <b>a\nart: x -\n", "", "v.txt:1: the headword \"<b>a\" contains \"<\""},
         {"ampersand in form", "vokabel: a\nart: a o\nformen: a | b&c\n", "", "v.txt:3: form 2 \"b&c\" contains \"&\""},
@@ -220,7 +227,8 @@ TEST(Vokabelquellen, FehlerhafteQuellenMitDateiUndZeile) {
         {"group 0", "vokabel: a\nart: x -\n0: und\n", "", "v.txt:3: meaning group 0"},
         {"empty aid", "vokabel: a\nart: x -\nen:\n", "", "v.txt:3: the aid is empty"},
         {"empty headword", "vokabel:\nart: x -\n", "", "v.txt:1: the headword is empty"},
-        {"headword too long", "vokabel: " + Lang + "\nart: x -\n", "", "v.txt:1: the headword \"" + Lang + "\" is longer than 100 bytes"},
+        {"headword too long", "vokabel: " + Lang + "\nart: x -\n", "",
+         "v.txt:1: the headword \"" + Lang + "\" is longer than 100 bytes"},
         {"form too long", "vokabel: a\nart: a o\nformen: a | " + std::string(41, 'b') + "\n", "",
          "v.txt:3: form 2 \"" + std::string(41, 'b') + "\" is longer than 40 bytes"},
         {"four forms", "vokabel: a\nart: a o\nformen: a | b | c | d\n", "", "v.txt:3: more than three forms"},
@@ -233,22 +241,25 @@ TEST(Vokabelquellen, FehlerhafteQuellenMitDateiUndZeile) {
         {"empty stem", "vokabel: a\nart: x -\nstamm: a | \n", "", "v.txt:3: the stem is empty"},
         {"special forms of an unknown headword", ROSA, "vokabel: rosam\nrosam: Akk Sg\nrosas: Akk Pl, Nom Pl\n",
          "s.txt:1: no entry has the headword \"rosam\""},
-        {"block with a bad letter", ROSA, "vokabel: rosa [q]\nrosai: Gen Sg\n", "s.txt:1: unknown word-class letter \"q\""},
+        {"block with a bad letter", ROSA, "vokabel: rosa [q]\nrosai: Gen Sg\n",
+         "s.txt:1: unknown word-class letter \"q\""},
         {"special form outside a block", ROSA, "rosam: Akk Sg\n", "s.txt:1: special form outside a block"},
         {"unknown description word", ROSA, "vokabel: rosa\nrosai: Gen Singular\n",
          "s.txt:2: unknown word \"Singular\" in the description \"Gen Singular\""},
         {"two words for one field", ROSA, "vokabel: rosa\nrosai: Gen Dat Sg\n", "s.txt:2: \"Dat\" fills a field"},
-        {"two tenses", "vokabel: esse\nart: v -\n", "vokabel: esse\nes: 2Sg Praes Imp1\n", "s.txt:2: \"Imp1\" fills a field"},
+        {"two tenses", "vokabel: esse\nart: v -\n", "vokabel: esse\nes: 2Sg Praes Imp1\n",
+         "s.txt:2: \"Imp1\" fills a field"},
         {"case without number", ROSA, "vokabel: rosa\nrosai: Gen\n", "s.txt:2: the description \"Gen\" needs both"},
         {"number without case", ROSA, "vokabel: rosa\nrosai: Sg\n", "s.txt:2: the description \"Sg\" needs both"},
         {"empty description", ROSA, "vokabel: rosa\nrosai: Gen Sg,\n", "s.txt:2: an empty description"},
         {"gender on a noun with gender", ROSA, "vokabel: rosa\nrosai: Gen Sg f\n",
          "s.txt:2: the form \"rosai\" names a gender, but its entry \"rosa\" has the gender \"f\""},
-        {"gender on a pronoun with gender p", "vokabel: qui\nart: p -\nformen: - | p\n", "vokabel: qui\ncuius: Gen Sg m\n",
-         "s.txt:2: the form \"cuius\" names a gender"},
+        {"gender on a pronoun with gender p", "vokabel: qui\nart: p -\nformen: - | p\n",
+         "vokabel: qui\ncuius: Gen Sg m\n", "s.txt:2: the form \"cuius\" names a gender"},
         {"special form too long", ROSA, "vokabel: rosa\n" + std::string(76, 'r') + ": Gen Sg\n",
          "s.txt:2: the special form \"" + std::string(76, 'r') + "\" is longer than 75 bytes"},
-        {"special form twice", ROSA, "vokabel: rosa\nrosai: Gen Sg\nrosai: Gen Sg\n", "s.txt:3: the special form \"rosai\" with this description is listed twice"},
+        {"special form twice", ROSA, "vokabel: rosa\nrosai: Gen Sg\nrosai: Gen Sg\n",
+         "s.txt:3: the special form \"rosai\" with this description is listed twice"},
         {"ambiguous special form", "vokabel: a\nart: x -\nvokabel: a\nart: d -\n", "vokabel: a\nb: Adv\nc: Adv\n",
          "s.txt:1: the headword \"a\" names 2 entries"},
     };
@@ -256,18 +267,21 @@ TEST(Vokabelquellen, FehlerhafteQuellenMitDateiUndZeile) {
         const auto L = Lies(Fall.Vokabular, Fall.Sonderformen);
         EXPECT_EQ(L->F.Gesamt(), 1u) << Fall.Name << "\n" << Meldungen(L->F);
         EXPECT_NE(Meldungen(L->F).find(Fall.Meldung), std::string::npos)
-            << Fall.Name << ": expected \"" << Fall.Meldung << "\", got\n" << Meldungen(L->F);
+            << Fall.Name << ": expected \"" << Fall.Meldung << "\", got\n"
+            << Meldungen(L->F);
     }
 }
 
 TEST(Vokabelquellen, AlleFehlerEinesLaufsBisZurGrenze) {
     const auto L = Lies("vokabel: a\nart: q -\nmerkmale: x\nvokabel: b\nart: x -\nsiehe: c\n");
-    EXPECT_EQ(Meldungen(L->F), "v.txt:2: unknown word-class letter \"q\" (v s a d p x)\n"
-                               "v.txt:3: unknown flag \"x\" (deponens semideponens pluraletantum singularetantum ohnepassiv)\n"
-                               "v.txt:6: no entry has the headword \"c\"\n");
+    EXPECT_EQ(Meldungen(L->F),
+              "v.txt:2: unknown word-class letter \"q\" (v s a d p x)\n"
+              "v.txt:3: unknown flag \"x\" (deponens semideponens pluraletantum singularetantum ohnepassiv)\n"
+              "v.txt:6: no entry has the headword \"c\"\n");
 
     std::string Viele;
-    for (int i = 0; i < 150; ++i) Viele += "vokabel: a" + std::to_string(i) + "\nart: q -\n";
+    for (int i = 0; i < 150; ++i)
+        Viele += "vokabel: a" + std::to_string(i) + "\nart: q -\n";
     const auto M = Lies(Viele);
     EXPECT_EQ(M->F.Gesamt(), 150u);
     EXPECT_EQ(M->F.Fehler().size(), TFehlerliste::GRENZE);

@@ -56,7 +56,8 @@ public:
     // The rows of a query, each as its values joined by "|".
     std::vector<std::string> Abfrage(const std::string& Sql, std::int64_t Wert = 0) const {
         sqlite3_stmt* S = nullptr;
-        if (sqlite3_prepare_v2(Db, Sql.c_str(), -1, &S, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(Db));
+        if (sqlite3_prepare_v2(Db, Sql.c_str(), -1, &S, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(Db));
         if (sqlite3_bind_parameter_count(S) > 0) sqlite3_bind_int64(S, 1, Wert);
         std::vector<std::string> Zeilen;
         while (sqlite3_step(S) == SQLITE_ROW) {
@@ -103,8 +104,12 @@ TEST_F(Testvokabular, SpaltenUndIndizesJederTabelle) {
          {"id", "vokabel", "form1", "form2", "form3", "konjdekl", "wortart", "attribute"},
          {"id|id|BINARY", "vokabel|vokabel|NOCASE"}},
         {"bedeutung.adt", {"id", "bedeutung"}, {"id|id|BINARY"}},
-        {"vok_bed.adt", {"vokabel_id", "bedeutung_id", "gruppe", "position", "zusatz"}, {"VOKABEL_ID|vokabel_id|BINARY"}},
-        {"vok_vok.adt", {"VOKABEL1_ID", "VOKABEL2_ID"}, {"VOKABEL1_ID|VOKABEL1_ID|BINARY", "VOKABEL2_ID|VOKABEL2_ID|BINARY"}},
+        {"vok_bed.adt",
+         {"vokabel_id", "bedeutung_id", "gruppe", "position", "zusatz"},
+         {"VOKABEL_ID|vokabel_id|BINARY"}},
+        {"vok_vok.adt",
+         {"VOKABEL1_ID", "VOKABEL2_ID"},
+         {"VOKABEL1_ID|VOKABEL1_ID|BINARY", "VOKABEL2_ID|VOKABEL2_ID|BINARY"}},
         {"merkhilfe.adt", {"vokabel_id", "merkhilfe", "sprache"}, {"vokabel_id|vokabel_id|BINARY"}},
         {"sonderform.adt",
          {"vokabel_id", "form_id", "form"},
@@ -172,7 +177,8 @@ TEST_F(Testvokabular, DerStoreLiestDieEintraegeMitBedeutungenMerkhilfenUndVerwei
     Capere->SortBedeutungen();
     std::vector<std::string> Bedeutungen;
     for (const auto& B : Capere->Bedeutungen) {
-        Bedeutungen.push_back(std::to_string(B->Gruppe) + "." + std::to_string(B->Position) + " " + B->Text + " | " + B->Zusatz);
+        Bedeutungen.push_back(std::to_string(B->Gruppe) + "." + std::to_string(B->Position) + " " + B->Text + " | " +
+                              B->Zusatz);
     }
     EXPECT_EQ(Bedeutungen, (std::vector<std::string>{"1.1 fassen | ", "1.2 ergreifen | ", "2.1 erobern | eine Stadt",
                                                      "3.1 begreifen | mit dem Verstand"}));
@@ -182,9 +188,11 @@ TEST_F(Testvokabular, DerStoreLiestDieEintraegeMitBedeutungenMerkhilfenUndVerwei
 
     const auto Laudare = D.GetVokabel(static_cast<std::int32_t>(Id("laudare")));
     std::vector<std::pair<std::string, std::int32_t>> Merkhilfen;
-    for (const auto& M : Laudare->Merkhilfen) Merkhilfen.emplace_back(M->Text, M->Sprache);
-    EXPECT_EQ(Merkhilfen, (std::vector<std::pair<std::string, std::int32_t>>{
-                              {"Laudatio", SPRACHE_DEUTSCH}, {"laud", SPRACHE_ENGLISCH}, {"lodare", SPRACHE_ITALIENISCH}}));
+    for (const auto& M : Laudare->Merkhilfen)
+        Merkhilfen.emplace_back(M->Text, M->Sprache);
+    EXPECT_EQ(Merkhilfen,
+              (std::vector<std::pair<std::string, std::int32_t>>{
+                  {"Laudatio", SPRACHE_DEUTSCH}, {"laud", SPRACHE_ENGLISCH}, {"lodare", SPRACHE_ITALIENISCH}}));
 
     const std::pair<const char*, std::vector<std::string>> VERWEISE[] = {
         {"longus", {"longe"}}, {"longe", {"longus"}}, {"regere", {"rex"}}, {"rex", {"regere"}},
@@ -228,16 +236,19 @@ protected:
     void SetUp() override {
         fs::create_directories(Ordner.Pfad + "Quellen/vokabular");
         // As the build runs it: a missing settings file is made.
-        Auftrag = {Ordner.Pfad + "Quellen/vokabular", Ordner.Pfad + "Quellen/sonderformen", Ordner.Pfad + "P/Data",
-                   Ordner.Pfad + "P/dorvalin.conf", {}, true};
+        Auftrag = {Ordner.Pfad + "Quellen/vokabular",
+                   Ordner.Pfad + "Quellen/sonderformen",
+                   Ordner.Pfad + "P/Data",
+                   Ordner.Pfad + "P/dorvalin.conf",
+                   {},
+                   true};
     }
-    void Quelle(const std::string& Text) {
-        std::ofstream(Ordner.Pfad + "Quellen/vokabular/a.txt") << Text;
-    }
+    void Quelle(const std::string& Text) { std::ofstream(Ordner.Pfad + "Quellen/vokabular/a.txt") << Text; }
     std::map<std::string, std::vector<unsigned char>> Stand() const {
         std::map<std::string, std::vector<unsigned char>> S;
         for (const auto& E : fs::recursive_directory_iterator(Ordner.Pfad + "P")) {
-            S[E.path().string()] = E.is_regular_file() ? Testtabellen::Lies(E.path().string()) : std::vector<unsigned char>{};
+            S[E.path().string()] =
+                E.is_regular_file() ? Testtabellen::Lies(E.path().string()) : std::vector<unsigned char>{};
         }
         return S;
     }
@@ -324,9 +335,9 @@ TEST_F(Bau, EinFehlenderEinstellungspfadIstEinFehlerAusserAufAuftrag) {
 
     // A mistyped settings path: no new password, no table replaced.
     Quelle("vokabel: et\nart: x -\n1: und\n");
-    const std::vector<std::string> Vertippt = {"--vokabular", Auftrag.Vokabularordner, "--sonderformen",
-                                               Auftrag.Sonderformordner, "--daten", Auftrag.Datenordner,
-                                               "--einstellungen", Ordner.Pfad + "P/dorvalin.cnf"};
+    const std::vector<std::string> Vertippt = {
+        "--vokabular", Auftrag.Vokabularordner, "--sonderformen",  Auftrag.Sonderformordner,
+        "--daten",     Auftrag.Datenordner,     "--einstellungen", Ordner.Pfad + "P/dorvalin.cnf"};
     std::ostringstream Ausgabe;
     Meldungen.str("");
     EXPECT_EQ(Vokabelbau::Aufruf(Vertippt, {}, Ausgabe, Meldungen), 2);
@@ -344,14 +355,15 @@ TEST_F(Bau, EinFehlenderEinstellungspfadIstEinFehlerAusserAufAuftrag) {
 
     // --help prints the usage and builds nothing.
     EXPECT_EQ(Vokabelbau::Aufruf({"--help"}, {}, Ausgabe, Meldungen), 0);
-    EXPECT_THAT(Ausgabe.str(), AllOf(StartsWith("usage: vokabelbau --vokabular DIR"), HasSubstr("--einstellungen-anlegen")));
+    EXPECT_THAT(Ausgabe.str(),
+                AllOf(StartsWith("usage: vokabelbau --vokabular DIR"), HasSubstr("--einstellungen-anlegen")));
     EXPECT_EQ(Vokabelbau::Aufruf({"--daten"}, {}, Ausgabe, Meldungen), 2);
 }
 
 TEST_F(Bau, DieQuellenlisteLiestNurDieQuellen) {
     Quelle("vokabel: rosa\nart: s a\nformen: rosae | f\n1: Rose\n");
-    const std::vector<std::string> Liste = {"--vokabular", Auftrag.Vokabularordner, "--sonderformen",
-                                            Auftrag.Sonderformordner, "--quellenliste", "-"};
+    const std::vector<std::string> Liste = {
+        "--vokabular", Auftrag.Vokabularordner, "--sonderformen", Auftrag.Sonderformordner, "--quellenliste", "-"};
     std::ostringstream Ausgabe;
     ASSERT_EQ(Vokabelbau::Aufruf(Liste, {}, Ausgabe, Meldungen), 0) << Meldungen.str();
     EXPECT_EQ(Ausgabe.str(), "eintrag\t" + Auftrag.Vokabularordner + "/a.txt\t1\trosa\ts\ta\t2\trosae\tf\t\t3\t\n");

@@ -27,10 +27,10 @@ std::unique_ptr<TVokabel> Rosa() {
     return V;
 }
 
-std::vector<std::unique_ptr<TLatForm>> Ergebnisse(
-    std::initializer_list<std::pair<std::int32_t, const char*>> Liste) {
+std::vector<std::unique_ptr<TLatForm>> Ergebnisse(std::initializer_list<std::pair<std::int32_t, const char*>> Liste) {
     std::vector<std::unique_ptr<TLatForm>> Formen;
-    for (const auto& [ID, Bezeichnung] : Liste) Formen.push_back(TLatForm::CreateMit(ID, 0, Bezeichnung));
+    for (const auto& [ID, Bezeichnung] : Liste)
+        Formen.push_back(TLatForm::CreateMit(ID, 0, Bezeichnung));
     return Formen;
 }
 
@@ -47,9 +47,9 @@ TEST(Ergebnisseite, ZerlegtZeilenAnAllenZeilenenden) {
 
 TEST(Ergebnisseite, ErsetztMarkenJedesVorkommenUndInReihenfolge) {
     auto V = Rosa();
-    const auto Seite = Baue({"<!-- #Vokabel --> / <!-- #Vokabel -->",
-                             "<!-- #Wortart -->, <!-- #KonjDekl -->", "<!-- #Formen -->", "ohne"},
-                            *V, {});
+    const auto Seite = Baue(
+        {"<!-- #Vokabel --> / <!-- #Vokabel -->", "<!-- #Wortart -->, <!-- #KonjDekl -->", "<!-- #Formen -->", "ohne"},
+        *V, {});
     EXPECT_EQ(Seite, (Zeilenliste{"rosa / rosa", "Substantiv, A-Deklination", "rosae, f.", "ohne"}));
 }
 
@@ -76,15 +76,14 @@ TEST(Ergebnisseite, ErzeugendeMarkeZweimalInEinerZeileErzeugtEinmal) {
     auto V = Rosa();
     const auto Formen = Ergebnisse({{7, "Nominativ Sg."}});
     EXPECT_EQ(Baue({"<!-- #Analyse --><!-- #Analyse -->", "<!-- #Analyse -->"}, *V, Formen),
-              (Zeilenliste{"<LI>Nominativ Sg.</LI>", "<!-- #Analyse --><!-- #Analyse -->",
-                           "<LI>Nominativ Sg.</LI>", "<!-- #Analyse -->"}));
+              (Zeilenliste{"<LI>Nominativ Sg.</LI>", "<!-- #Analyse --><!-- #Analyse -->", "<LI>Nominativ Sg.</LI>",
+                           "<!-- #Analyse -->"}));
 }
 
 TEST(Ergebnisseite, MehrereErzeugendeMarkenInFesterReihenfolge) {
     auto V = Rosa();
     const auto Seite = Baue({"<!-- #Bedeutungen --><!-- #Merkhilfen --><!-- #Analyse -->"}, *V, {});
-    EXPECT_EQ(Seite, (Zeilenliste{GRAU_KEINE_FORMEN,
-                                  "<FONT color=\"#808080\"><I>Keine Merkhilfen vorhanden</I></FONT>",
+    EXPECT_EQ(Seite, (Zeilenliste{GRAU_KEINE_FORMEN, "<FONT color=\"#808080\"><I>Keine Merkhilfen vorhanden</I></FONT>",
                                   "<TABLE border=\"0\">", "</TABLE>",
                                   "<!-- #Bedeutungen --><!-- #Merkhilfen --><!-- #Analyse -->"}));
 }
@@ -96,8 +95,7 @@ TEST(Ergebnisseite, MerkhilfenMitFlaggen) {
     V->AddMerkhilfe("rosa", SPRACHE_ITALIENISCH);
     V->AddMerkhilfe("ohne", SPRACHE_KEINE);
     EXPECT_EQ(Baue({"<!-- #Merkhilfen -->"}, *V, {}),
-              (Zeilenliste{"<TABLE border=\"0\">",
-                           "<TR><TD><IMG src=\"deutschland.bmp\"></TD><TD>Rose</TD></TR>",
+              (Zeilenliste{"<TABLE border=\"0\">", "<TR><TD><IMG src=\"deutschland.bmp\"></TD><TD>Rose</TD></TR>",
                            "<TR><TD><IMG src=\"spanien.bmp\"></TD><TD>rosa</TD></TR>",
                            "<TR><TD><IMG src=\"italien.bmp\"></TD><TD>rosa</TD></TR>",
                            "<TR><TD></TD><TD>ohne</TD></TR>", "</TABLE>", "<!-- #Merkhilfen -->"}));
@@ -110,12 +108,10 @@ TEST(Ergebnisseite, BedeutungenNachGruppenSortiert) {
     V->AddBedeutung("Rosenstrauch", "poet.", 1, 3);
     V->AddBedeutung("Rosenkranz", "", 1, 1);
     EXPECT_EQ(Baue({"<!-- #Merkhilfen -->", "<!-- #Bedeutungen -->"}, *V, {}),
-              (Zeilenliste{"<FONT color=\"#808080\"><I>Keine Merkhilfen vorhanden</I></FONT>",
-                           "<!-- #Merkhilfen -->", "<TABLE border=\"0\">",
-                           "<TR><TD valign=\"top\">1)</TD><TD>",
-                           "Rosenkranz, Rose, Rosenstrauch <FONT color=\"#808080\"><I>(poet.)</I></FONT>",
-                           "</TD></TR>", "<TR><TD valign=\"top\">2)</TD><TD>", "Blume", "</TABLE>",
-                           "<!-- #Bedeutungen -->"}));
+              (Zeilenliste{"<FONT color=\"#808080\"><I>Keine Merkhilfen vorhanden</I></FONT>", "<!-- #Merkhilfen -->",
+                           "<TABLE border=\"0\">", "<TR><TD valign=\"top\">1)</TD><TD>",
+                           "Rosenkranz, Rose, Rosenstrauch <FONT color=\"#808080\"><I>(poet.)</I></FONT>", "</TD></TR>",
+                           "<TR><TD valign=\"top\">2)</TD><TD>", "Blume", "</TABLE>", "<!-- #Bedeutungen -->"}));
     EXPECT_EQ(V->Bedeutungen.front()->Text, "Rosenkranz"); // the entry's meanings are sorted
 }
 

@@ -89,7 +89,8 @@ protected:
         for (TVirtualNode* N = B->GetFirst(); N; N = B->GetNext(N)) {
             const auto* D = static_cast<const TBasicNodeData*>(*B->GetNodeData(N));
             int Tiefe = 0;
-            for (const TVirtualNode* E = N->Parent; E && E->Parent; E = E->Parent) ++Tiefe;
+            for (const TVirtualNode* E = N->Parent; E && E->Parent; E = E->Parent)
+                ++Tiefe;
             Ergebnis.emplace_back(Tiefe, D->Text, D->Wert2, D->Wert1);
         }
         return Ergebnis;
@@ -146,7 +147,7 @@ TEST_F(Fenster, StartZeigtDieInfoseiteUndDieKomponenten) {
     F->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
     F->edtSuchen->setFocus();
-    const std::vector<QWidget*> Reihe{F->btnSuchen, F->btnClose,   F->btnInfo,
+    const std::vector<QWidget*> Reihe{F->btnSuchen, F->btnClose,    F->btnInfo,
                                       F->btnOnline, F->chkVerweise, F->VSTVokabeln};
     for (QWidget* W : Reihe) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -160,8 +161,8 @@ TEST_F(Fenster, QtsEigeneTexteSindDeutsch) {
     std::vector<std::string> Eintraege;
     for (const QAction* A : Menue->actions())
         if (!A->isSeparator()) Eintraege.push_back(A->text().section('\t', 0, 0).toStdString());
-    EXPECT_THAT(Eintraege, ElementsAre("&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
-                                       "Einf&ügen", "Löschen", "Alles auswählen"));
+    EXPECT_THAT(Eintraege, ElementsAre("&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
+                                       "Löschen", "Alles auswählen"));
     QMessageBox Box;
     Box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(Box.button(QMessageBox::Cancel)->text().toStdString(), "Abbrechen");
@@ -218,7 +219,8 @@ TEST_F(Fenster, OhneVerweiseKeineKindknoten) {
     Suche("regis");
     const auto Knoten = Baum();
     ASSERT_EQ(Knoten.size(), 2u);
-    for (const auto& K : Knoten) EXPECT_EQ(std::get<0>(K), 0);
+    for (const auto& K : Knoten)
+        EXPECT_EQ(std::get<0>(K), 0);
     EXPECT_EQ(std::get<1>(Knoten[0]), "regere");
     EXPECT_EQ(std::get<1>(Knoten[1]), "rex");
     // Ticking it again changes nothing until the next search.

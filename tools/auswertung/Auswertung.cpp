@@ -61,8 +61,14 @@ std::set<std::string> Normalformen(const std::string& Lemma) {
         c = KleinAZ(c);
         if (c == 'j') c = 'i';
         if (c == 'v') c = 'u';
-        if (c == '(') { InKlammer = true; continue; }
-        if (c == ')') { InKlammer = false; continue; }
+        if (c == '(') {
+            InKlammer = true;
+            continue;
+        }
+        if (c == ')') {
+            InKlammer = false;
+            continue;
+        }
         if (c == '-' || (c >= '0' && c <= '9')) continue;
         Mit += c;
         if (!InKlammer) Ohne += c;
@@ -74,10 +80,10 @@ std::string Norm(const std::string& S) { return *Normalformen(S).begin(); }
 
 // Treebank lemma -> the program's headword for the same word (normalised).
 const std::map<std::string, std::string> LEMMAKONVENTION = {
-    {"se", "sui"},   // reflexive pronoun: sui, sibi, se
-    {"ab", "a"},     // a, ab, abs: one preposition
-    {"atque", "ac"}, // ac is atque before consonants
-    {"ex", "e"},     // e, ex: one preposition
+    {"se", "sui"},             // reflexive pronoun: sui, sibi, se
+    {"ab", "a"},               // a, ab, abs: one preposition
+    {"atque", "ac"},           // ac is atque before consonants
+    {"ex", "e"},               // e, ex: one preposition
     {"plerusque", "plerique"}, // the program's headword is the plural
 };
 
@@ -139,10 +145,14 @@ bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M, const T
         if (FormID::GetTempus(F) != (Tense == "Fut" ? 2 : 1)) return false;
     } else if (!Tense.empty()) {
         std::int32_t Soll = 0;
-        if (Tense == "Pres") Soll = 1;
-        else if (Tense == "Past") Soll = Aspect == "Imp" ? 2 : 4;
-        else if (Tense == "Fut") Soll = Aspect == "Perf" ? 6 : 3;
-        else if (Tense == "Pqp") Soll = 5;
+        if (Tense == "Pres")
+            Soll = 1;
+        else if (Tense == "Past")
+            Soll = Aspect == "Imp" ? 2 : 4;
+        else if (Tense == "Fut")
+            Soll = Aspect == "Perf" ? 6 : 3;
+        else if (Tense == "Pqp")
+            Soll = 5;
         if (FormID::GetTempus(F) != Soll) return false;
     }
     const std::string Voice = Wert("Voice");
@@ -150,8 +160,8 @@ bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M, const T
         // Deponents: UD marks their forms passive, the program active.
         const std::int32_t GV = FormID::GetGenusVerbi(F);
         const bool Deponens = V.IsDeponens() || V.IsSemideponens();
-        const bool Passt = Voice == "Act" ? GV == 1 || (V.IsSemideponens() && GV == 2)
-                                          : GV == 2 || (Deponens && GV == 1);
+        const bool Passt =
+            Voice == "Act" ? GV == 1 || (V.IsSemideponens() && GV == 2) : GV == 2 || (Deponens && GV == 1);
         if (!Passt) return false;
     }
     const std::string Case = Wert("Case");
@@ -159,8 +169,8 @@ bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M, const T
         // The program's Supinum I is the form in -u, Supinum II the one in -um.
         if (!Case.empty() && FormID::GetPersonNumerus(F) != (Case == "Acc" ? 2 : 1)) return false;
     } else if (!Case.empty()) {
-        static const std::map<std::string, std::int32_t> KASUS = {
-            {"Nom", 1}, {"Voc", 1}, {"Gen", 2}, {"Dat", 3}, {"Acc", 4}, {"Abl", 5}};
+        static const std::map<std::string, std::int32_t> KASUS = {{"Nom", 1}, {"Voc", 1}, {"Gen", 2},
+                                                                  {"Dat", 3}, {"Acc", 4}, {"Abl", 5}};
         const auto I = KASUS.find(Case);
         if (I == KASUS.end()) return false;
         const std::int32_t Soll = I->second + (Number == "Plur" ? 5 : 0);
@@ -183,8 +193,7 @@ bool Stimmt(std::int32_t F, const std::map<std::string, std::string>& M, const T
 enum class TZaehlung { Nicht, Wort, Eigenname };
 
 TZaehlung Zaehlung(const std::vector<std::string>& T) {
-    static const std::set<std::string> OHNE_LEMMA = {"calendar", "expression", "monetary",
-                                                     "greek.expression"};
+    static const std::set<std::string> OHNE_LEMMA = {"calendar", "expression", "monetary", "greek.expression"};
     if (T.size() < 4 || OHNE_LEMMA.count(T[1]) != 0) return TZaehlung::Nicht;
     if (T[2] == "PROPN") return TZaehlung::Eigenname;
     if (T[2] == "PUNCT" || T[2] == "NUM" || T[2] == "SYM") return TZaehlung::Nicht;
@@ -199,8 +208,7 @@ bool LemmaUnterErgebnissen(const TFormenmanager& Engine, const std::string& Lemm
         const auto I = std::find(IDs.begin(), IDs.end(), std::to_string(F->VokabelID));
         if (I == IDs.end()) continue;
         const TVokabel& V = *Engine.Vokabeln[static_cast<std::size_t>(I - IDs.begin())];
-        if (IstLemma(Gold, Norm(V.GetWortart() == WA_VERB ? V.Form1 : V.Vokabel)) ||
-            IstLemma(Gold, Norm(V.Vokabel)))
+        if (IstLemma(Gold, Norm(V.GetWortart() == WA_VERB ? V.Form1 : V.Vokabel)) || IstLemma(Gold, Norm(V.Vokabel)))
             return true;
     }
     return false;
@@ -219,8 +227,10 @@ int main(int argc, char** argv) {
     std::string Listendatei;
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string Option = argv[i];
-        if (Option == "--fehler") Fehlerzahl = std::atoi(argv[i + 1]);
-        else if (Option == "--liste") Listendatei = argv[i + 1];
+        if (Option == "--fehler")
+            Fehlerzahl = std::atoi(argv[i + 1]);
+        else if (Option == "--liste")
+            Listendatei = argv[i + 1];
         else {
             std::fprintf(stderr, "auswertung: unbekannte Option %s\n", argv[i]);
             return 2;
@@ -261,7 +271,8 @@ int main(int argc, char** argv) {
             if (Engine.Formen.empty()) {
                 ++FehltNachArt[T[2] + " ohne Ergebnis"];
                 ++FehltLemma[T[2] + "\t" + T[1]];
-                if (Fehlerliste) Fehlerliste << "ohne\t" << T[0] << '\t' << T[1] << '\t' << T[2] << '\t' << T[3] << "\t\n";
+                if (Fehlerliste)
+                    Fehlerliste << "ohne\t" << T[0] << '\t' << T[1] << '\t' << T[2] << '\t' << T[3] << "\t\n";
                 continue;
             }
             ++MitErgebnis;
@@ -276,50 +287,60 @@ int main(int argc, char** argv) {
                 const TVokabel& V = *Engine.Vokabeln[static_cast<std::size_t>(I - IDs.begin())];
                 const std::string Name = Norm(V.GetWortart() == WA_VERB ? V.Form1 : V.Vokabel);
                 Gefunden.insert(V.Vokabel);
-                const bool Adverbform = FormID::IstAdverb(F->FormID) && FormID::GetSteigerung(F->FormID) <= 1 &&
-                                        Gold.count(Norm(T[0]));
+                const bool Adverbform =
+                    FormID::IstAdverb(F->FormID) && FormID::GetSteigerung(F->FormID) <= 1 && Gold.count(Norm(T[0]));
                 if (!Adverbform && !IstLemma(Gold, Name) &&
                     !(V.GetWortart() == WA_VERB && IstLemma(Gold, Norm(V.Vokabel))))
                     continue;
                 LemmaGefunden = true;
                 if (Stimmt(F->FormID, Feats, V)) FormGefunden = true;
             }
-            if (LemmaGefunden) ++MitLemma;
+            if (LemmaGefunden)
+                ++MitLemma;
             else {
                 ++FehltNachArt[T[2] + " anderes Lemma"];
                 ++FalschesLemma[T[2] + "\t" + T[1]];
             }
             if (FormGefunden) ++MitForm;
             if (Fehlerliste && !FormGefunden) {
-                Fehlerliste << (LemmaGefunden ? "form" : "lemma") << '\t' << T[0] << '\t' << T[1] << '\t' << T[2] << '\t'
-                      << T[3] << '\t';
-                for (const std::string& G : Gefunden) Fehlerliste << G << ' ';
+                Fehlerliste << (LemmaGefunden ? "form" : "lemma") << '\t' << T[0] << '\t' << T[1] << '\t' << T[2]
+                            << '\t' << T[3] << '\t';
+                for (const std::string& G : Gefunden)
+                    Fehlerliste << G << ' ';
                 Fehlerliste << '\n';
             }
         }
 
-        auto Anteil = [Tokens](long n) { return Tokens ? 100.0 * static_cast<double>(n) / static_cast<double>(Tokens) : 0.0; };
+        auto Anteil = [Tokens](long n) {
+            return Tokens ? 100.0 * static_cast<double>(n) / static_cast<double>(Tokens) : 0.0;
+        };
         std::printf("Tokens (ohne Satzzeichen, Zahlen, Eigennamen): %ld\n", Tokens);
         std::printf("mit Ergebnis:                 %6.2f %%\n", Anteil(MitErgebnis));
         std::printf("Lemma unter den Ergebnissen:  %6.2f %%\n", Anteil(MitLemma));
         std::printf("Lemma und Form stimmen:       %6.2f %%\n", Anteil(MitForm));
-        auto NamenAnteil = [Namen](long n) { return Namen ? 100.0 * static_cast<double>(n) / static_cast<double>(Namen) : 0.0; };
+        auto NamenAnteil = [Namen](long n) {
+            return Namen ? 100.0 * static_cast<double>(n) / static_cast<double>(Namen) : 0.0;
+        };
         std::printf("\nEigennamen: %ld\n", Namen);
         std::printf("mit Ergebnis:                 %6.2f %%\n", NamenAnteil(NamenMitErgebnis));
         std::printf("Lemma unter den Ergebnissen:  %6.2f %%\n", NamenAnteil(NamenMitLemma));
         std::printf("\nFehlschläge nach Wortart:\n");
         std::vector<std::pair<long, std::string>> Liste;
-        for (const auto& [K, n] : FehltNachArt) Liste.push_back({n, K});
+        for (const auto& [K, n] : FehltNachArt)
+            Liste.push_back({n, K});
         std::sort(Liste.rbegin(), Liste.rend());
-        for (const auto& [n, K] : Liste) std::printf("%6ld  %s\n", n, K.c_str());
+        for (const auto& [n, K] : Liste)
+            std::printf("%6ld  %s\n", n, K.c_str());
         for (const auto* Tabelle : {&FehltLemma, &FalschesLemma}) {
             std::printf(Tabelle == &FehltLemma ? "\nHäufigste Lemmata ohne Ergebnis:\n"
                                                : "\nHäufigste Lemmata, gefunden nur unter anderem Lemma:\n");
             std::vector<std::pair<long, std::string>> L;
-            for (const auto& [K, n] : *Tabelle) L.push_back({n, K});
+            for (const auto& [K, n] : *Tabelle)
+                L.push_back({n, K});
             std::sort(L.rbegin(), L.rend());
             for (int i = 0; i < Fehlerzahl && i < static_cast<int>(L.size()); ++i)
-                std::printf("%6ld  %s\n", L[static_cast<std::size_t>(i)].first, L[static_cast<std::size_t>(i)].second.c_str());
+                std::printf("%6ld  %s\n", L[static_cast<std::size_t>(i)].first,
+                            L[static_cast<std::size_t>(i)].second.c_str());
         }
     } catch (const std::exception& Fehler) {
         std::fprintf(stderr, "auswertung: %s\n", Fehler.what());

@@ -20,7 +20,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 5 && argc != 7) {
-        std::fprintf(stderr, "Aufruf: bildschirmfoto PROGRAMMORDNER VOKABULARORDNER SUCHBEGRIFF ZIEL.png [BREITE HOEHE]\n");
+        std::fprintf(stderr,
+                     "Aufruf: bildschirmfoto PROGRAMMORDNER VOKABULARORDNER SUCHBEGRIFF ZIEL.png [BREITE HOEHE]\n");
         return 2;
     }
     TApplication App(argc, argv);

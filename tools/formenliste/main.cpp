@@ -24,15 +24,12 @@ void Ausgeben(const TFormenmanager& M, const std::string& Form, std::ostream& Au
     }
     char Hex[16];
     for (const auto& F : M.Formen) {
-        const auto It =
-            std::find(M.VokabelIDs.begin(), M.VokabelIDs.end(), std::to_string(F->VokabelID));
-        const std::string Stichwort =
-            It == M.VokabelIDs.end()
-                ? std::string()
-                : M.Vokabeln[static_cast<std::size_t>(It - M.VokabelIDs.begin())]->Vokabel;
+        const auto It = std::find(M.VokabelIDs.begin(), M.VokabelIDs.end(), std::to_string(F->VokabelID));
+        const std::string Stichwort = It == M.VokabelIDs.end()
+                                          ? std::string()
+                                          : M.Vokabeln[static_cast<std::size_t>(It - M.VokabelIDs.begin())]->Vokabel;
         std::snprintf(Hex, sizeof Hex, "%X", static_cast<unsigned>(F->FormID));
-        Aus << Form << '\t' << F->VokabelID << '\t' << Stichwort << '\t' << Hex << '\t'
-            << F->Bezeichnung << '\n';
+        Aus << Form << '\t' << F->VokabelID << '\t' << Stichwort << '\t' << Hex << '\t' << F->Bezeichnung << '\n';
     }
 }
 

@@ -44,8 +44,8 @@ int Baue(const TAuftrag& A, std::ostream& Meldungen) {
         return 2;
     }
     Meldungen << "vokabelbau: " << T.Vokabel.size() << " entries, " << T.Bedeutung.size() << " meanings, "
-              << T.Sonderform.size() << " special forms, " << T.Stamm.size() << " stems written to "
-              << A.Datenordner << "\n";
+              << T.Sonderform.size() << " special forms, " << T.Stamm.size() << " stems written to " << A.Datenordner
+              << "\n";
     return 0;
 }
 

@@ -19,7 +19,8 @@ void TFehlerliste::Melde(const TQuellort& Ort, std::string Text) {
 }
 
 void TFehlerliste::Ausgeben(std::ostream& Aus) const {
-    for (const TFehler& E : Liste) Aus << E.Meldung() << "\n";
+    for (const TFehler& E : Liste)
+        Aus << E.Meldung() << "\n";
     if (Anzahl > Liste.size()) Aus << "... and " << (Anzahl - Liste.size()) << " more errors\n";
     Aus << Anzahl << (Anzahl == 1 ? " error" : " errors") << " in the vocabulary sources; no table was written\n";
 }
@@ -38,8 +39,10 @@ struct TMerkmal {
     std::int32_t Bit;
 };
 const TMerkmal MERKMALE[] = {
-    {"deponens", ATTR_DEPONENS},           {"pluraletantum", ATTR_PLURALETANTUM},
-    {"singularetantum", ATTR_SINGULARETANTUM}, {"semideponens", ATTR_SEMIDEPONENS},
+    {"deponens", ATTR_DEPONENS},
+    {"pluraletantum", ATTR_PLURALETANTUM},
+    {"singularetantum", ATTR_SINGULARETANTUM},
+    {"semideponens", ATTR_SEMIDEPONENS},
     {"ohnepassiv", ATTR_OHNEPASSIV},
 };
 
@@ -114,11 +117,21 @@ bool GueltigesUtf8(const std::string& S) {
         const auto c = static_cast<unsigned char>(S[i]);
         std::size_t n = 0;
         std::uint32_t Code = 0;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { n = 1; Code = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { n = 2; Code = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { n = 3; Code = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 1;
+            Code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2;
+            Code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3;
+            Code = c & 0x07;
+        } else
+            return false;
         if (i + n >= S.size()) return false;
         for (std::size_t k = 1; k <= n; ++k) {
             const auto d = static_cast<unsigned char>(S[i + k]);
@@ -180,8 +193,8 @@ constexpr std::string_view VERBOTENE_ZEICHEN = ";<>&";
 
 // Checks a text for the table: not empty, none of VERBOTENE_ZEICHEN, at most
 // Breite bytes (0: no limit). Reports and returns false when it is malformed.
-bool PruefeText(const TQuellort& Ort, const std::string& Was, const std::string& S, std::size_t Breite,
-                TFehlerliste& F, bool LeerErlaubt = false) {
+bool PruefeText(const TQuellort& Ort, const std::string& Was, const std::string& S, std::size_t Breite, TFehlerliste& F,
+                bool LeerErlaubt = false) {
     if (S.empty() && !LeerErlaubt) {
         F.Melde(Ort, Was + " is empty");
         return false;
@@ -233,7 +246,7 @@ public:
         }
         using TBehandlung = void (TVokabelleser::*)(const TZeile&);
         static const std::pair<const char*, TBehandlung> ZEILENARTEN[] = {
-            {"art", &TVokabelleser::Art},       {"formen", &TVokabelleser::Formen},
+            {"art", &TVokabelleser::Art},           {"formen", &TVokabelleser::Formen},
             {"merkmale", &TVokabelleser::Merkmale}, {"siehe", &TVokabelleser::Siehe},
             {"stamm", &TVokabelleser::Stamm},
         };
@@ -248,7 +261,8 @@ public:
         if (!E->HatArt) F.Melde(E->Ort, "the entry \"" + E->Vokabel + "\" has no \"art:\" line");
         // The store numbers a group that follows a gap as group 1.
         std::set<std::int32_t> Gruppen;
-        for (const TQuellBedeutung& B : E->Bedeutungen) Gruppen.insert(B.Gruppe);
+        for (const TQuellBedeutung& B : E->Bedeutungen)
+            Gruppen.insert(B.Gruppe);
         for (const TQuellBedeutung& B : E->Bedeutungen) {
             if (B.Gruppe > 1 && !Gruppen.count(B.Gruppe - 1)) {
                 F.Melde(B.Ort, "meaning group " + std::to_string(B.Gruppe) + " without group " +
@@ -364,8 +378,10 @@ std::vector<std::filesystem::path> Quelldateien(const std::string& Ordner, TFehl
         if (It->path().extension() != ".txt") continue;
         std::error_code Art;
         const bool Ordnereintrag = It->is_directory(Art);
-        if (Art) F.Melde({It->path().string(), 0}, "cannot be read (" + Art.message() + ")");
-        else if (!Ordnereintrag) Dateien.push_back(It->path());
+        if (Art)
+            F.Melde({It->path().string(), 0}, "cannot be read (" + Art.message() + ")");
+        else if (!Ordnereintrag)
+            Dateien.push_back(It->path());
     }
     if (Fehler) F.Melde({Ordner, 0}, "the folder cannot be read (" + Fehler.message() + ")");
     std::sort(Dateien.begin(), Dateien.end());
@@ -396,9 +412,15 @@ bool Beschreibung(const std::string& Text, std::int32_t& Ergebnis, bool& NenntGe
         }
         Belegt |= W->Maske;
         switch (W->Art) {
-        case TWortArt::FELD: Ergebnis |= W->Bits; break;
-        case TWortArt::KASUS: Kasus = W->Bits; break;
-        case TWortArt::NUMERUS: Numerus = W->Bits; break;
+        case TWortArt::FELD:
+            Ergebnis |= W->Bits;
+            break;
+        case TWortArt::KASUS:
+            Kasus = W->Bits;
+            break;
+        case TWortArt::NUMERUS:
+            Numerus = W->Bits;
+            break;
         }
     }
     NenntGenus = (Belegt & M_GENUS) != 0;

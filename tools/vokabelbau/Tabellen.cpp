@@ -83,31 +83,38 @@ struct TTabellenbau {
 const TTabellenbau TABELLEN[] = {
     {Tabellenschema("vokabel.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
-         for (const auto& Z : T.Vokabel) E.Zeile(Z.ID, Z.Vokabel, Z.Form1, Z.Form2, Z.Form3, Z.KonjDekl, Z.Wortart, Z.Attribute);
+         for (const auto& Z : T.Vokabel)
+             E.Zeile(Z.ID, Z.Vokabel, Z.Form1, Z.Form2, Z.Form3, Z.KonjDekl, Z.Wortart, Z.Attribute);
      }},
     {Tabellenschema("bedeutung.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
-         for (const auto& Z : T.Bedeutung) E.Zeile(Z.ID, Z.Bedeutung);
+         for (const auto& Z : T.Bedeutung)
+             E.Zeile(Z.ID, Z.Bedeutung);
      }},
     {Tabellenschema("vok_bed.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2, ?3, ?4, ?5)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
-         for (const auto& Z : T.VokBed) E.Zeile(Z.VokabelID, Z.BedeutungID, Z.Gruppe, Z.Position, Z.Zusatz);
+         for (const auto& Z : T.VokBed)
+             E.Zeile(Z.VokabelID, Z.BedeutungID, Z.Gruppe, Z.Position, Z.Zusatz);
      }},
     {Tabellenschema("vok_vok.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
-         for (const auto& Z : T.VokVok) E.Zeile(Z.Vokabel1ID, Z.Vokabel2ID);
+         for (const auto& Z : T.VokVok)
+             E.Zeile(Z.Vokabel1ID, Z.Vokabel2ID);
      }},
     {Tabellenschema("merkhilfe.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2, ?3)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
-         for (const auto& Z : T.Merkhilfe) E.Zeile(Z.VokabelID, Z.Merkhilfe, Z.Sprache);
+         for (const auto& Z : T.Merkhilfe)
+             E.Zeile(Z.VokabelID, Z.Merkhilfe, Z.Sprache);
      }},
     {Tabellenschema("sonderform.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2, ?3)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
-         for (const auto& Z : T.Sonderform) E.Zeile(Z.VokabelID, Z.FormID, Z.Form);
+         for (const auto& Z : T.Sonderform)
+             E.Zeile(Z.VokabelID, Z.FormID, Z.Form);
      }},
     {Tabellenschema("stamm.adt"), "INSERT INTO \"daten\" VALUES (?1, ?2)",
      [](TEinfuegen& E, const TTabelleninhalt& T) {
-         for (const auto& Z : T.Stamm) E.Zeile(Z.VokabelID, Z.Stamm);
+         for (const auto& Z : T.Stamm)
+             E.Zeile(Z.VokabelID, Z.Stamm);
      }},
 };
 

@@ -25,7 +25,8 @@ std::string Ortstext(const TQuellort& Ort) { return Ort.Datei + ":" + std::to_st
 class TStichwortverzeichnis {
 public:
     explicit TStichwortverzeichnis(const TVokabelquellen& Q) : Q(Q) {
-        for (std::size_t i = 0; i < Q.Eintraege.size(); ++i) NachVokabel.emplace(Q.Eintraege[i]->Vokabel, i);
+        for (std::size_t i = 0; i < Q.Eintraege.size(); ++i)
+            NachVokabel.emplace(Q.Eintraege[i]->Vokabel, i);
     }
 
     // The index of the one entry the headword names, or -1 with an error.
@@ -62,8 +63,8 @@ void Eintraege(const TVokabelquellen& Q, TTabelleninhalt& T, TFehlerliste& F) {
             F.Melde(E.Ort, "duplicate entry \"" + E.Vokabel + "\": same headword, word class and forms as " +
                                Ortstext(It->second));
         }
-        T.Vokabel.push_back({IdVon(i), E.Vokabel, E.Formen[0], E.Formen[1], E.Formen[2], E.KonjDekl, E.Wortart,
-                             E.Attribute});
+        T.Vokabel.push_back(
+            {IdVon(i), E.Vokabel, E.Formen[0], E.Formen[1], E.Formen[2], E.KonjDekl, E.Wortart, E.Attribute});
     }
 }
 
@@ -72,7 +73,8 @@ void Eintraege(const TVokabelquellen& Q, TTabelleninhalt& T, TFehlerliste& F) {
 // far as group 1. True when the ids keep every group as written.
 bool GruppenBleiben(const std::vector<TVokBedZeile>& Zeilen) {
     std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> Reihe;
-    for (const TVokBedZeile& Z : Zeilen) Reihe.emplace_back(Z.Position, Z.BedeutungID, Z.Gruppe);
+    for (const TVokBedZeile& Z : Zeilen)
+        Reihe.emplace_back(Z.Position, Z.BedeutungID, Z.Gruppe);
     std::sort(Reihe.begin(), Reihe.end());
     std::int32_t Hoechste = 1;
     for (const auto& [Position, Id, Gruppe] : Reihe) {
@@ -92,7 +94,8 @@ public:
 
     void Eintrag(std::int32_t VokabelID, const std::vector<TQuellBedeutung>& Bedeutungen) {
         std::vector<std::size_t> Reihe(Bedeutungen.size());
-        for (std::size_t k = 0; k < Reihe.size(); ++k) Reihe[k] = k;
+        for (std::size_t k = 0; k < Reihe.size(); ++k)
+            Reihe[k] = k;
         std::stable_sort(Reihe.begin(), Reihe.end(),
                          [&](std::size_t a, std::size_t b) { return Bedeutungen[a].Gruppe < Bedeutungen[b].Gruppe; });
         std::map<std::int32_t, std::int32_t> Positionen;
@@ -102,7 +105,8 @@ public:
         }
         for (const bool Teilen : {true, false}) {
             Neue.clear();
-            for (const std::size_t k : Reihe) Zeilen[k].BedeutungID = Nummer(Bedeutungen[k], Teilen || Bedeutungen[k].Gruppe == 1);
+            for (const std::size_t k : Reihe)
+                Zeilen[k].BedeutungID = Nummer(Bedeutungen[k], Teilen || Bedeutungen[k].Gruppe == 1);
             if (GruppenBleiben(Zeilen)) break;
         }
         for (const auto& [Id, Text] : Neue) {
@@ -119,7 +123,7 @@ public:
 private:
     TTabelleninhalt& T;
     TFehlerliste& F;
-    std::map<std::string, std::int32_t> Ids;              // the shared row of each text
+    std::map<std::string, std::int32_t> Ids;                // the shared row of each text
     std::vector<std::pair<std::int32_t, std::string>> Neue; // rows the current entry adds
 
     std::int32_t Nummer(const TQuellBedeutung& B, bool Teilen) {
@@ -137,12 +141,14 @@ private:
 
 void Bedeutungen(const TVokabelquellen& Q, TTabelleninhalt& T, TFehlerliste& F) {
     TBedeutungsnummern N(T, F);
-    for (std::size_t i = 0; i < Q.Eintraege.size(); ++i) N.Eintrag(IdVon(i), Q.Eintraege[i]->Bedeutungen);
+    for (std::size_t i = 0; i < Q.Eintraege.size(); ++i)
+        N.Eintrag(IdVon(i), Q.Eintraege[i]->Bedeutungen);
 }
 
 void Merkhilfen(const TVokabelquellen& Q, TTabelleninhalt& T) {
     for (std::size_t i = 0; i < Q.Eintraege.size(); ++i) {
-        for (const TQuellMerkhilfe& M : Q.Eintraege[i]->Merkhilfen) T.Merkhilfe.push_back({IdVon(i), M.Text, M.Sprache});
+        for (const TQuellMerkhilfe& M : Q.Eintraege[i]->Merkhilfen)
+            T.Merkhilfe.push_back({IdVon(i), M.Text, M.Sprache});
     }
 }
 
@@ -180,12 +186,11 @@ void Sonderformen(const TVokabelquellen& Q, const TStichwortverzeichnis& V, TTab
         const long Ziel = It->second;
         if (Ziel < 0) continue;
         const TQuellEintrag& E = *Q.Eintraege[static_cast<std::size_t>(Ziel)];
-        const bool HatGenus =
-            (E.Wortart == "s" || E.Wortart == "p") &&
-            FormID::GenusVonBuchstabe(E.Formen[1], FormID::Commune::AlsNeutrum) != 0;
+        const bool HatGenus = (E.Wortart == "s" || E.Wortart == "p") &&
+                              FormID::GenusVonBuchstabe(E.Formen[1], FormID::Commune::AlsNeutrum) != 0;
         if (S->NenntGenus && HatGenus) {
             F.Melde(S->Ort, "the form \"" + S->Form + "\" names a gender, but its entry \"" + E.Vokabel +
-                                        "\" has the gender \"" + E.Formen[1] + "\", which is added to it");
+                                "\" has the gender \"" + E.Formen[1] + "\", which is added to it");
             continue;
         }
         if (!Gesehen.emplace(Ziel, S->Form, S->FormID).second) {

@@ -85,7 +85,7 @@ struct TQuellEintrag {
     std::vector<std::string> Staemme;
     bool HatArt = false;
     bool HatFormen = false;
-    int ArtZeile = 0;    // the lines of "art:" and "formen:", 0 when missing
+    int ArtZeile = 0; // the lines of "art:" and "formen:", 0 when missing
     int FormenZeile = 0;
 };
 
@@ -104,14 +104,12 @@ struct TVokabelquellen {
 };
 
 // Step 1: the text of one source file (Datei names it in messages).
-void LeseVokabeltext(const std::string& Datei, const std::string& Inhalt, TVokabelquellen& Q,
-                     TFehlerliste& F);
-void LeseSonderformtext(const std::string& Datei, const std::string& Inhalt, TVokabelquellen& Q,
-                        TFehlerliste& F);
+void LeseVokabeltext(const std::string& Datei, const std::string& Inhalt, TVokabelquellen& Q, TFehlerliste& F);
+void LeseSonderformtext(const std::string& Datei, const std::string& Inhalt, TVokabelquellen& Q, TFehlerliste& F);
 // Every *.txt of the folders, in the order of the file names. A folder that
 // does not exist holds nothing. An unreadable file is an error of the sources.
-void LeseOrdner(const std::string& Vokabularordner, const std::string& Sonderformordner,
-                TVokabelquellen& Q, TFehlerliste& F);
+void LeseOrdner(const std::string& Vokabularordner, const std::string& Sonderformordner, TVokabelquellen& Q,
+                TFehlerliste& F);
 
 // The names of the flags set in Attribute, separated by blanks, in the order
 // of the table of flags ("deponens pluraletantum").
@@ -129,8 +127,7 @@ void SchreibeQuellenliste(const TVokabelquellen& Q, std::ostream& Aus);
 // The description of a special form ("1Sg Praes Ind Akt") as a FormID;
 // false with a message in Fehler when a word is unknown or two words fill
 // one field.
-bool Beschreibung(const std::string& Text, std::int32_t& FormID, bool& NenntGenus,
-                  std::string& Fehler);
+bool Beschreibung(const std::string& Text, std::int32_t& FormID, bool& NenntGenus, std::string& Fehler);
 
 // The rows of the seven tables.
 struct TVokabelZeile {

@@ -14,6 +14,5 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    return Vokabelbau::Aufruf(std::vector<std::string>(argv + 1, argv + argc), BerechneStaemme, std::cout,
-                              std::cerr);
+    return Vokabelbau::Aufruf(std::vector<std::string>(argv + 1, argv + argc), BerechneStaemme, std::cout, std::cerr);
 }
