@@ -7,6 +7,7 @@
 #include "store/Daten.h"
 
 #include <algorithm>
+#include <cassert>
 #include <unordered_set>
 
 namespace {
@@ -262,6 +263,8 @@ void TFormenmanager::SucheUeberStamm(const std::string& Stamm, const std::string
             std::remove_if(Formen.begin() + static_cast<std::ptrdiff_t>(N), Formen.end(),
                            [&](const std::unique_ptr<TLatForm>& F) { return !GleichKlein(F->Form, Form); });
         Formen.erase(Rest, Formen.end());
+        assert(std::all_of(Formen.begin() + static_cast<std::ptrdiff_t>(N), Formen.end(),
+                           [&](const std::unique_ptr<TLatForm>& F) { return GleichKlein(F->Form, Form); }));
 
         if (Neu != nullptr && Formen.size() > N) {
             Daten().LoadBedeutungen(*Neu);

@@ -3,12 +3,15 @@
 #include "engine/Endungstabellen.h"
 #include "engine/Formenmanager.h"
 
+#include <cassert>
+
 namespace {
 
 const TEndungstabelle& Tabelle(char Buchstabe) {
     for (const auto& T : Endungstabellen())
         if (T.Buchstabe == Buchstabe) return T;
-    return Endungstabellen().front(); // not reached: every caller names a table
+    assert(false && "every caller names a letter that has a table");
+    return Endungstabellen().front();
 }
 
 // The greatest length n of the table for which a listed ending of n characters

@@ -24,11 +24,11 @@ constexpr std::size_t MARKE_LAENGE = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 
 // Parameters for writing: fast enough that opening stays far below 0.1 s.
 constexpr std::uint64_t OPS_SCHREIBEN = 2;
-constexpr std::uint64_t MEM_SCHREIBEN = 8u * 1024 * 1024;
+constexpr std::uint64_t MEM_SCHREIBEN = std::uint64_t{8} * 1024 * 1024;
 // What a file may ask for when it is read; anything beyond is refused so that
 // a crafted file cannot make opening take minutes or gigabytes.
 constexpr std::uint64_t OPS_HOECHSTENS = 4;
-constexpr std::uint64_t MEM_HOECHSTENS = 64u * 1024 * 1024;
+constexpr std::uint64_t MEM_HOECHSTENS = std::uint64_t{64} * 1024 * 1024;
 
 static_assert(SALZ_LAENGE == 16 && NONCE_LAENGE == 24);
 

@@ -7,6 +7,7 @@
 #include <unicode/stringpiece.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <memory>
 
@@ -58,6 +59,8 @@ bool TSortierteTextliste::Add(const std::string& Text) {
     auto Stelle = std::lower_bound(Eintraege.begin(), Eintraege.end(), Text,
                                    [](const std::string& A, const std::string& B) { return Vergleiche(A, B) < 0; });
     if (Stelle != Eintraege.end() && Vergleiche(*Stelle, Text) == 0) return false;
-    Eintraege.insert(Stelle, Text);
+    Stelle = Eintraege.insert(Stelle, Text);
+    assert(Stelle == Eintraege.begin() || Vergleiche(*(Stelle - 1), *Stelle) < 0);
+    assert(Stelle + 1 == Eintraege.end() || Vergleiche(*Stelle, *(Stelle + 1)) < 0);
     return true;
 }

@@ -22,7 +22,7 @@ bool IstPasswort(const std::string& P) {
 }
 
 // A settings file larger than this is no settings file.
-constexpr std::size_t HOECHSTE_GROESSE = 64 * 1024;
+constexpr std::size_t HOECHSTE_GROESSE = std::size_t{64} * 1024;
 
 std::string Name(const std::string& Datei) { return "Einstellungsdatei „" + Datei + "“"; }
 

@@ -277,12 +277,10 @@ std::string TVokabel::GetSupinstamm() const {
     if (GetWortart() != WA_VERB) return "";
     std::string S = (IsDeponens() || IsSemideponens()) ? Form2 : Form3;
     if (EndetMit(S, " sum")) S = Weniger(S, 4);
-    if (EndetMit(S, "um"))
+    if (EndetMit(S, "um") || EndetMit(S, "us"))
         S = Weniger(S, 2) + "u";
     else if (EndetMit(S, "a"))
         S = Weniger(S, 1) + "u";
-    else if (EndetMit(S, "us"))
-        S = Weniger(S, 2) + "u";
     return S;
 }
 

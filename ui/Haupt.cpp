@@ -50,7 +50,8 @@ struct TAktualisierung {
 LRESULT MausHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
     if (nCode < 0) return CallNextHookEx(MausHookHandle, nCode, wParam, lParam);
     if (wParam == WM_RBUTTONDOWN || wParam == WM_RBUTTONUP) {
-        const auto* Maus = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+        // The hook's message parameter carries the mouse data, as the hook interface has it.
+        const auto* Maus = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam); // NOLINT(performance-no-int-to-ptr)
         char Klasse[256] = {}; // stays empty when the class name cannot be read
         GetClassNameA(Maus->hwnd, Klasse, sizeof Klasse);
         if (lstrcmpA(Klasse, BROWSERFENSTERKLASSE) == 0) return 2;
@@ -61,8 +62,10 @@ LRESULT MausHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
 TBildliste& imgVokabel(const std::string& Programmordner) {
     static TBildliste Liste;
     if (Liste.Count() == 0) {
+        constexpr int BILDER = 14;
         std::vector<QString> Dateien;
-        for (int i = 0; i < 14; ++i)
+        Dateien.reserve(BILDER);
+        for (int i = 0; i < BILDER; ++i)
             Dateien.push_back(Q(Programmordner) + QStringLiteral("bilder/vokabel%1.png").arg(i, 2, 10, QChar('0')));
         Liste.Laden(Dateien);
     }
@@ -304,6 +307,7 @@ void TfrmHaupt::btnInfoClick() { WebBrowser1->Navigate(Programmordner + "dorvali
 
 void TfrmHaupt::btnOnlineClick() {
     constexpr std::intptr_t HOECHSTER_FEHLER = 32; // the shell's results up to 32 are errors
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the window handle is the window's id
     if (ShellExecuteA(reinterpret_cast<HWND>(winId()), "open", Webseite.c_str(), nullptr, nullptr, SW_SHOWNORMAL) <=
         HOECHSTER_FEHLER) {
         throw std::runtime_error("Die Adresse „" + Webseite + "“ der Einstellung webseite in " + EINSTELLUNGSDATEI +

@@ -142,7 +142,7 @@ const std::vector<std::string>& Laufformen() {
 
 const std::string& Programmvokabular() {
     static const std::string Ordner = [] {
-        const std::string Programm = DORVALIN_PROGRAMMORDNER;
+        std::string Programm = DORVALIN_PROGRAMMORDNER;
         try {
             auto D = OeffneProgrammordner(Programm);
             D.Daten().tblVokabel.SetIndexName("id");

@@ -156,7 +156,7 @@ TVirtualNode* TVirtualStringTree::GetNext(TVirtualNode* Node) const {
     while (Node && Node != &Wurzel) {
         TVirtualNode* E = Node->Parent;
         const int Z = TVirtualTreeModell::Zeile(Node);
-        if (Z + 1 < static_cast<int>(E->Kinder.size())) return E->Kinder[static_cast<std::size_t>(Z + 1)].get();
+        if (Z + 1 < static_cast<int>(E->Kinder.size())) return E->Kinder[static_cast<std::size_t>(Z) + 1].get();
         Node = E;
     }
     return nullptr;

@@ -22,6 +22,7 @@ const std::vector<std::string> KASUS{"Nominativ Sg.", "Genitiv Sg.", "Dativ Sg."
 
 std::vector<std::string> Labels(const std::string& Vor, const std::string& Genus) {
     std::vector<std::string> R;
+    R.reserve(KASUS.size());
     for (const auto& K : KASUS)
         R.push_back(Vor + K + " " + Genus);
     return R;

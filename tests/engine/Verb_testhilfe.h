@@ -74,6 +74,7 @@ inline std::vector<Ergebnis> Erzeuge(Generator G, const Verb& V, std::int32_t Ma
 // One field of every result, in order.
 template <auto Feld> auto Spalte(const std::vector<Ergebnis>& R) {
     std::vector<std::remove_cvref_t<decltype(Ergebnis{}.*Feld)>> T;
+    T.reserve(R.size());
     for (const auto& E : R)
         T.push_back(E.*Feld);
     return T;

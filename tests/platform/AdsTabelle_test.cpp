@@ -463,7 +463,7 @@ TEST_F(VerschluesselteTabelle, DamagedFilesRaiseAClearError) {
         {"zero opslimit", MitU64(24, 0), "opslimit"},
         {"absurd memlimit", MitU64(32, std::uint64_t{1} << 40), "memlimit"},
         {"tiny memlimit", MitU64(32, 16), "memlimit"},
-        {"memlimit lowered but in range", MitU64(32, 4u * 1024 * 1024),
+        {"memlimit lowered but in range", MitU64(32, std::uint64_t{4} * 1024 * 1024),
          "wrong password, or the encrypted table is damaged"},
     };
     for (const auto& F : Faelle) {

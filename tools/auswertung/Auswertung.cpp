@@ -326,6 +326,7 @@ int main(int argc, char** argv) {
         std::printf("Lemma unter den Ergebnissen:  %6.2f %%\n", NamenAnteil(NamenMitLemma));
         std::printf("\nFehlschläge nach Wortart:\n");
         std::vector<std::pair<long, std::string>> Liste;
+        Liste.reserve(FehltNachArt.size());
         for (const auto& [K, n] : FehltNachArt)
             Liste.push_back({n, K});
         std::sort(Liste.rbegin(), Liste.rend());

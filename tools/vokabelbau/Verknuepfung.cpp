@@ -73,6 +73,7 @@ void Eintraege(const TVokabelquellen& Q, TTabelleninhalt& T, TFehlerliste& F) {
 // far as group 1. True when the ids keep every group as written.
 bool GruppenBleiben(const std::vector<TVokBedZeile>& Zeilen) {
     std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> Reihe;
+    Reihe.reserve(Zeilen.size());
     for (const TVokBedZeile& Z : Zeilen)
         Reihe.emplace_back(Z.Position, Z.BedeutungID, Z.Gruppe);
     std::sort(Reihe.begin(), Reihe.end());
@@ -100,6 +101,7 @@ public:
                          [&](std::size_t a, std::size_t b) { return Bedeutungen[a].Gruppe < Bedeutungen[b].Gruppe; });
         std::map<std::int32_t, std::int32_t> Positionen;
         std::vector<TVokBedZeile> Zeilen;
+        Zeilen.reserve(Bedeutungen.size());
         for (const TQuellBedeutung& B : Bedeutungen) {
             Zeilen.push_back({VokabelID, 0, B.Gruppe, ++Positionen[B.Gruppe], B.Zusatz});
         }
