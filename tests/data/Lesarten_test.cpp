@@ -246,6 +246,19 @@ TEST_F(Lesarten, NebenformenUndAlteFormen) {
     // clang-format on
 }
 
+// Nouns whose plural goes by another declension than their singular: the
+// plural forms of that declension, and none of the regular ones.
+TEST_F(Lesarten, PluralEinerAnderenDeklination) {
+    // clang-format off
+    Pruefe({
+        {"vasorum", "vas", {"Genitiv Pl."}, {}},
+        {"vasis", "vas", {"Genitiv Sg.", "Dativ Pl.", "Ablativ Pl."}, {}},
+        {"vasum", "vas", {}, {JEDE}},
+        {"vasibus", "vas", {}, {JEDE}},
+    });
+    // clang-format on
+}
+
 // Proper names of the Bible that do not decline as Latin nouns do, Greek
 // forms, and the other spellings of the Vulgate's editions; a single person
 // has no plural.
