@@ -240,6 +240,10 @@ TEST_F(Lesarten, NebenformenUndAlteFormen) {
         {"esurivit", "esurire", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
         {"moriturus", "mori", {"Partizip Futur Aktiv Nominativ Sg. maskulinum"}, {}},
         {"silvester", "silvestris", {"Nominativ Sg. maskulinum"}, {}},
+        {"campester", "campestris", {"Nominativ Sg. maskulinum"}, {}},
+        {"paluster", "palustris", {"Nominativ Sg. maskulinum"}, {}},
+        {"terrester", "terrestris", {"Nominativ Sg. maskulinum"}, {}},
+        {"puter", "putris", {"Nominativ Sg. maskulinum"}, {}},
         {"valva", "valvae", {"Nominativ Sg."}, {}},
         {"vespere", "vesper", {"Ablativ Sg."}, {}},
     });
