@@ -250,8 +250,9 @@ TEST_F(Lesarten, NebenformenUndAlteFormen) {
     // clang-format on
 }
 
-// Nouns whose plural goes by another declension than their singular: the
-// plural forms of that declension, and none of the regular ones.
+// Nouns whose plural goes by another declension than their singular (vas),
+// or has a sense of its own in another declension (fides, the lyre): the
+// plural forms of that declension, and none that the noun does not have.
 TEST_F(Lesarten, PluralEinerAnderenDeklination) {
     // clang-format off
     Pruefe({
@@ -259,6 +260,8 @@ TEST_F(Lesarten, PluralEinerAnderenDeklination) {
         {"vasis", "vas", {"Genitiv Sg.", "Dativ Pl.", "Ablativ Pl."}, {}},
         {"vasum", "vas", {}, {JEDE}},
         {"vasibus", "vas", {}, {JEDE}},
+        {"fidibus", "fides", {"Dativ Pl.", "Ablativ Pl."}, {}},
+        {"fidium", "fides", {"Genitiv Pl."}, {}},
     });
     // clang-format on
 }
