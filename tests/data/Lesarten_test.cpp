@@ -237,6 +237,7 @@ TEST_F(Lesarten, NebenformenUndAlteFormen) {
         {"stridunt", "stridere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
         {"obsidunt", "obsidere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
         {"canuit", "canere", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
+        {"seruit", "serere", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
         {"esurivit", "esurire", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
         {"moriturus", "mori", {"Partizip Futur Aktiv Nominativ Sg. maskulinum"}, {}},
         {"silvester", "silvestris", {"Nominativ Sg. maskulinum"}, {}},
