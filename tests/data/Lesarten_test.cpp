@@ -302,6 +302,10 @@ TEST_F(Lesarten, Eigennamen) {
         {"ararim", "Arar", {"Akkusativ Sg."}, {}},
         {"marathona", "Marathon", {"Akkusativ Sg."}, {}},
         {"daphnen", "Daphne", {"Akkusativ Sg."}, {}},
+        {"erinyas", "Erinys", {"Akkusativ Pl."}, {}},
+        {"erinyem", "Erinys", {}, {JEDE}},
+        {"allecto", "Allecto", {"Nominativ Sg.", "Akkusativ Sg."}, {"Genitiv Sg."}},
+        {"lucani", "Lucanus", {"Genitiv Sg."}, {"Nominativ Pl."}},
     });
     // clang-format on
 }
