@@ -267,6 +267,25 @@ TEST_F(Lesarten, PluralEinerAnderenDeklination) {
     // clang-format on
 }
 
+// Other spellings that editions print, each found under an entry of its own
+// that refers to the usual spelling, and by-forms of another declension.
+TEST_F(Lesarten, AndereSchreibungen) {
+    // clang-format off
+    Pruefe({
+        {"pusulam", "pusula", {"Akkusativ Sg."}, {}},
+        {"pustulam", "pustula", {"Akkusativ Sg."}, {}},
+        {"serpullum", "serpullum", {"Nominativ Sg."}, {}},
+        {"vorsipellem", "vorsipellis", {"Akkusativ Sg. maskulinum"}, {}},
+        {"antevortit", "antevortere", {"3. Prs. Sg. Präsens Aktiv Indikativ"}, {}},
+        {"ecfrenatus", "ecfrenare", {"Partizip Perfekt Passiv Nominativ Sg. maskulinum"}, {}},
+        {"futtilis", "futtilis", {"Nominativ Sg. maskulinum"}, {}},
+        {"futile", "futilis", {"Nominativ Sg. neutrum"}, {}},
+        {"schemam", "schema", {"Akkusativ Sg."}, {}},
+        {"schemis", "schema", {"Ablativ Pl."}, {}},
+    });
+    // clang-format on
+}
+
 // Proper names of the Bible that do not decline as Latin nouns do, Greek
 // forms, and the other spellings of the Vulgate's editions; a single person
 // has no plural.
