@@ -228,11 +228,51 @@ TEST_F(Lesarten, NebenformenUndAlteFormen) {
         {"stridunt", "stridere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
         {"obsidunt", "obsidere", {"3. Prs. Pl. Präsens Aktiv Indikativ"}, {}},
         {"canuit", "canere", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
+        {"seruit", "serere", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
         {"esurivit", "esurire", {"3. Prs. Sg. Perfekt Aktiv Indikativ"}, {}},
         {"moriturus", "mori", {"Partizip Futur Aktiv Nominativ Sg. maskulinum"}, {}},
         {"silvester", "silvestris", {"Nominativ Sg. maskulinum"}, {}},
+        {"campester", "campestris", {"Nominativ Sg. maskulinum"}, {}},
+        {"paluster", "palustris", {"Nominativ Sg. maskulinum"}, {}},
+        {"terrester", "terrestris", {"Nominativ Sg. maskulinum"}, {}},
+        {"puter", "putris", {"Nominativ Sg. maskulinum"}, {}},
         {"valva", "valvae", {"Nominativ Sg."}, {}},
         {"vespere", "vesper", {"Ablativ Sg."}, {}},
+    });
+    // clang-format on
+}
+
+// Nouns whose plural goes by another declension than their singular (vas),
+// or has a sense of its own in another declension (fides, the lyre): the
+// plural forms of that declension, and none that the noun does not have.
+TEST_F(Lesarten, PluralEinerAnderenDeklination) {
+    // clang-format off
+    Pruefe({
+        {"vasorum", "vas", {"Genitiv Pl."}, {}},
+        {"vasis", "vas", {"Genitiv Sg.", "Dativ Pl.", "Ablativ Pl."}, {}},
+        {"vasum", "vas", {}, {JEDE}},
+        {"vasibus", "vas", {}, {JEDE}},
+        {"fidibus", "fides", {"Dativ Pl.", "Ablativ Pl."}, {}},
+        {"fidium", "fides", {"Genitiv Pl."}, {}},
+    });
+    // clang-format on
+}
+
+// Other spellings that editions print, each found under an entry of its own
+// that refers to the usual spelling, and by-forms of another declension.
+TEST_F(Lesarten, AndereSchreibungen) {
+    // clang-format off
+    Pruefe({
+        {"pusulam", "pusula", {"Akkusativ Sg."}, {}},
+        {"pustulam", "pustula", {"Akkusativ Sg."}, {}},
+        {"serpullum", "serpullum", {"Nominativ Sg."}, {}},
+        {"vorsipellem", "vorsipellis", {"Akkusativ Sg. maskulinum"}, {}},
+        {"antevortit", "antevortere", {"3. Prs. Sg. Präsens Aktiv Indikativ"}, {}},
+        {"ecfrenatus", "ecfrenare", {"Partizip Perfekt Passiv Nominativ Sg. maskulinum"}, {}},
+        {"futtilis", "futtilis", {"Nominativ Sg. maskulinum"}, {}},
+        {"futile", "futilis", {"Nominativ Sg. neutrum"}, {}},
+        {"schemam", "schema", {"Akkusativ Sg."}, {}},
+        {"schemis", "schema", {"Ablativ Pl."}, {}},
     });
     // clang-format on
 }
@@ -272,6 +312,10 @@ TEST_F(Lesarten, Eigennamen) {
         {"ararim", "Arar", {"Akkusativ Sg."}, {}},
         {"marathona", "Marathon", {"Akkusativ Sg."}, {}},
         {"daphnen", "Daphne", {"Akkusativ Sg."}, {}},
+        {"erinyas", "Erinys", {"Akkusativ Pl."}, {}},
+        {"erinyem", "Erinys", {}, {JEDE}},
+        {"allecto", "Allecto", {"Nominativ Sg.", "Akkusativ Sg."}, {"Genitiv Sg."}},
+        {"lucani", "Lucanus", {"Genitiv Sg."}, {"Nominativ Pl."}},
     });
     // clang-format on
 }
