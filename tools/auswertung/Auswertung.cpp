@@ -15,9 +15,10 @@
 //
 // Lemmas are compared after normalisation (lower case, j -> i, v -> u,
 // hyphens and homonym digits dropped; a bracketed part gives two variants): a
-// verb by its form 1 (or its headword), every other entry by its headword. A
-// few headwords name the same word as the treebank's lemma under another
-// dictionary convention (LEMMAKONVENTION below). The treebank lemmatises an
+// verb by its form 1 (or its headword; an impersonal verb also by its third
+// person), every other entry by its headword. A few headwords name the same
+// word as the treebank's lemma under another dictionary convention
+// (LEMMAKONVENTION below). The treebank lemmatises an
 // adverb built from an adjective as a word of its own (tenuiter, laute): a
 // positive adverb form found under its adjective counts for the lemma that
 // is the form itself.
@@ -200,6 +201,16 @@ TZaehlung Zaehlung(const std::vector<std::string>& T) {
     return TZaehlung::Wort;
 }
 
+// Whether the gold lemma names the entry: a verb by its form 1 or its
+// headword, an impersonal verb (form 1 empty, headword in -ere) also by its
+// third person (oportere: oportet), every other entry by its headword.
+bool NenntEintrag(const std::set<std::string>& Gold, const TVokabel& V) {
+    if (IstLemma(Gold, Norm(V.Vokabel))) return true;
+    if (V.GetWortart() != WA_VERB) return false;
+    if (!V.Form1.empty()) return IstLemma(Gold, Norm(V.Form1));
+    return Text::EndetMit(V.Vokabel, "ere") && IstLemma(Gold, Norm(V.Vokabel.substr(0, V.Vokabel.size() - 3) + "et"));
+}
+
 // Whether the gold lemma is among the entries of the engine's results.
 bool LemmaUnterErgebnissen(const TFormenmanager& Engine, const std::string& Lemma) {
     const auto Gold = Normalformen(Lemma);
@@ -208,8 +219,7 @@ bool LemmaUnterErgebnissen(const TFormenmanager& Engine, const std::string& Lemm
         const auto I = std::find(IDs.begin(), IDs.end(), std::to_string(F->VokabelID));
         if (I == IDs.end()) continue;
         const TVokabel& V = *Engine.Vokabeln[static_cast<std::size_t>(I - IDs.begin())];
-        if (IstLemma(Gold, Norm(V.GetWortart() == WA_VERB ? V.Form1 : V.Vokabel)) || IstLemma(Gold, Norm(V.Vokabel)))
-            return true;
+        if (NenntEintrag(Gold, V)) return true;
     }
     return false;
 }
@@ -285,13 +295,10 @@ int main(int argc, char** argv) {
                 const auto I = std::find(IDs.begin(), IDs.end(), std::to_string(F->VokabelID));
                 if (I == IDs.end()) continue;
                 const TVokabel& V = *Engine.Vokabeln[static_cast<std::size_t>(I - IDs.begin())];
-                const std::string Name = Norm(V.GetWortart() == WA_VERB ? V.Form1 : V.Vokabel);
                 Gefunden.insert(V.Vokabel);
                 const bool Adverbform =
                     FormID::IstAdverb(F->FormID) && FormID::GetSteigerung(F->FormID) <= 1 && Gold.count(Norm(T[0]));
-                if (!Adverbform && !IstLemma(Gold, Name) &&
-                    !(V.GetWortart() == WA_VERB && IstLemma(Gold, Norm(V.Vokabel))))
-                    continue;
+                if (!Adverbform && !NenntEintrag(Gold, V)) continue;
                 LemmaGefunden = true;
                 if (Stimmt(F->FormID, Feats, V)) FormGefunden = true;
             }
